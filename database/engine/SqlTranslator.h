@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace engine {
+
+// Field types of the dialect as the translator needs them.
+enum class SqlFieldType { Unknown, Text, Memo, Timestamp, Date, Time, Boolean, Integer, Float };
+
+// What the translator may ask about the tables of the folder a statement runs in.
+class SqlSchemaLookup
+{
+public:
+    virtual ~SqlSchemaLookup() = default;
+    // Fields of a table file in order ("adressen.db"); empty when the file does not exist.
+    virtual QStringList fieldNames(const QString &tableFile) const = 0;
+    virtual SqlFieldType fieldType(const QString &tableFile, const QString &field) const = 0;
+};
+
+// A table file a statement uses, and the schema name under which it must be attached.
+struct SqlTableRef {
+    QString fileName; // as written, with ".db" added when missing: "adressen.db"
+    QString schema;   // "t0", "t1", ... (the data table is then <schema>.daten)
+};
+
+struct TranslatedStatement {
+    enum class Kind { Select, Insert, Update, Delete, AlterTable, CreateTable, DropTable, Other };
+    Kind kind = Kind::Other;
+    QString sql;                // SQLite text, exactly one statement
+    QList<SqlTableRef> tables;  // files to attach before running it
+};
+
+// Translates one statement of the suite's local SQL dialect (see the translator's tests) to
+// SQLite. Throws EngineError with a German message on a syntax it does not accept. Never
+// returns more than one statement: a ";" followed by another statement is an error.
+TranslatedStatement translateSql(const QString &dialectSql, const SqlSchemaLookup &schema);
+
+// Installs on a connection what translated statements rely on: case-sensitive LIKE,
+// umlaut-aware lower()/upper(), the German collation and any helper functions.
+void prepareSqlConnection(sqlite3 *db);
+
+} // namespace engine
