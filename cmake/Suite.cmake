@@ -39,3 +39,24 @@ function(suite_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache"
         FIXTURES_REQUIRED suite_test_homes)
 endfunction()
+
+# suite_glob_module(NAME [LIBS ...]): a module made of every .cpp/.h in its folder.
+function(suite_glob_module name)
+    cmake_parse_arguments(M "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    suite_module(${name} SOURCES ${sources} LIBS ${M_LIBS})
+endfunction()
+
+# suite_glob_tests([LIBS ...]): every tst_*.cpp of the folder is one test of that name;
+# other .cpp/.h files of the folder are shared helpers compiled into each test.
+function(suite_glob_tests)
+    cmake_parse_arguments(M "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(REMOVE_ITEM helpers ${tests})
+    foreach(test IN LISTS tests)
+        get_filename_component(name ${test} NAME_WE)
+        suite_test(${name} SOURCES ${test} ${helpers} LIBS ${M_LIBS})
+        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    endforeach()
+endfunction()
