@@ -43,7 +43,15 @@ endfunction()
 # suite_glob_module(NAME [LIBS ...]): a module made of every .cpp/.h in its folder.
 function(suite_glob_module name)
     cmake_parse_arguments(M "" "" "LIBS" ${ARGN})
+    file(GLOB cpps CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(NOT cpps)
+        # Headers only so far.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${M_LIBS})
+        return()
+    endif()
     suite_module(${name} SOURCES ${sources} LIBS ${M_LIBS})
 endfunction()
 
