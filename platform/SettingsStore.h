@@ -13,6 +13,13 @@ namespace platform {
 // that branch (e.g. "Software\Skype\Phone") live in $XDG_CONFIG_HOME/Velbrin/_fremd/...
 // An empty value name is the key's default value.
 //
+// Layout on disk: the top key's own values stand before the first section header of its file;
+// a sub-key "A\B" is the section [A\B]. The default value is stored under the name "@" (as in
+// registry exports). Names and values are stored as given, except that "%" and what the INI
+// form cannot hold (line breaks, "=" in names, a leading "[", ";" or "#", outer blanks of a
+// name, a literal "@" name) are written as %XX, so every name and value reads back unchanged.
+// Top keys outside the branch use the same layout below _fremd/ (file = first component).
+//
 // Key and value names compare without case; values are kept exactly. Every write is atomic
 // (temporary file + rename) under a lock file, so two processes writing at once lose nothing,
 // and every read sees the other programs' latest writes.
