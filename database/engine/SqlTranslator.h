@@ -32,12 +32,21 @@ struct TranslatedStatement {
     Kind kind = Kind::Other;
     QString sql;                // SQLite text, exactly one statement
     QList<SqlTableRef> tables;  // files to attach before running it
+    // Further statements to run after sql, in the same transaction: an ALTER TABLE with
+    // several ADD/DROP clauses yields one SQLite ALTER TABLE per clause.
+    QStringList followingSql;
 };
 
 // Translates one statement of the suite's local SQL dialect (see the translator's tests) to
 // SQLite. Throws EngineError with a German message on a syntax it does not accept. Never
 // returns more than one statement: a ";" followed by another statement is an error.
+// CreateTable: sql creates <schema>.daten in the (new) attached file; the engine adds its
+// metadata. DropTable: sql drops <schema>.daten; the engine then deletes the file.
 TranslatedStatement translateSql(const QString &dialectSql, const SqlSchemaLookup &schema);
+
+// The dialect's string literal for a text a user typed ("a""b" for a"b), so that a statement
+// built from it searches for the text itself.
+QString dialectStringLiteral(const QString &text);
 
 // Installs on a connection what translated statements rely on: case-sensitive LIKE,
 // umlaut-aware lower()/upper(), the German collation and any helper functions.
