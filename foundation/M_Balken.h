@@ -60,7 +60,7 @@ class StillerBalken : public BalkenAnzeige
 {
 };
 
-// For tests: records every counter text shown and presses "Abbrechen" once the bar
+// For tests: records each new counter text shown and presses "Abbrechen" once the bar
 // reaches a chosen position (at the next message processing, as a user's click would).
 class ScriptedBalken : public BalkenAnzeige
 {

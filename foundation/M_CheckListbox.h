@@ -28,7 +28,9 @@ struct ListenInhalt
 inline constexpr int MaxComboEintraege = 30;
 
 void ListenZustandLaden(ListenInhalt &liste, const QString &kontext, bool mitHaekchen);
-void ListenZustandSpeichern(const ListenInhalt &liste, const QString &kontext);
+// A combo box puts its text (editable) or selected entry at the top of its history, drops the
+// older copy and keeps MaxComboEintraege; its entries become that history.
+void ListenZustandSpeichern(ListenInhalt &liste, const QString &kontext);
 
 // Helpers on ticked lists.
 void AlleAnhaken(ListenInhalt &liste);
