@@ -1,0 +1,63 @@
+#pragma once
+
+#include "FieldDef.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+// File operations on one table file (folder + file name, e.g. "/data/" + "adressen.db").
+// The file name is matched without regard to case when the exact name does not exist.
+// Every failure throws EngineError with a German message.
+class Table
+{
+public:
+    Table(const QString &folder, const QString &fileName);
+    explicit Table(const QString &filePath);
+
+    // Full path of the file as found on disk (or as given when it does not exist).
+    QString filePath() const;
+    QString fileName() const;
+    bool exists() const;
+
+    // Creates the file from ordered field definitions; an existing file of that name is replaced.
+    void create(const FieldDefs &fields);
+    // Deletes the file with its companions (journal, lock and index files); true when gone.
+    bool remove();
+    // Deletes every record.
+    void empty();
+
+    FieldDefs fieldDefs() const;
+    QStringList fieldNames() const;
+    int recordCount() const;
+    int recordSize() const;
+
+    // Primary key on a ";"-separated field list; the fields must be the first fields of the
+    // table and their values unique. Exclusive: waits for other programs' locks.
+    void addPrimaryKey(const QString &fieldList);
+    void removePrimaryKey();
+    QStringList primaryKey() const;
+
+    // Restructure: sets (or, with an empty text, removes) the table password. The session must
+    // hold the current password of a protected table.
+    void setPassword(const QString &password);
+    bool hasPassword() const;
+
+    void pack();               // VACUUM
+    void regenerateIndexes();  // REINDEX
+
+    // Consistent copy of the (possibly open) table into another file, through SQLite's backup.
+    void backupTo(const QString &targetPath) const;
+
+    // Throws EngineError when the file is protected and the session holds no matching password.
+    void checkAccess() const;
+
+private:
+    QString m_path;
+};
+
+// Path of fileName in folder, found without regard to case; the joined path when not found.
+QString resolveTableFile(const QString &folder, const QString &fileName);
+
+} // namespace engine
