@@ -93,14 +93,6 @@ QString ersteAkkusativform(QString text, const QString &herr, QChar endung)
     return text;
 }
 
-QString geschlechtFuerAnrede(const Satzwerte &satz)
-{
-    const QString gespeichert = satz.feld(QStringLiteral("Geschlecht")).toUpper();
-    if (gespeichert == u"M" || gespeichert == u"W")
-        return gespeichert;
-    return Geschlechtscode(satz);
-}
-
 bool istUngarn(const QString &staat)
 {
     return staat == u"ungarn" || staat == u"hungary";
@@ -246,7 +238,7 @@ QString FormelleAnrede(const Satzwerte &satz)
 {
     if (!satz.verfuegbar())
         return {};
-    const QString geschlecht = geschlechtFuerAnrede(satz);
+    const QString geschlecht = Geschlechtscode(satz);
     const QString titelUndName = NamensText(QStringLiteral("TI_NA"), satz);
     if (geschlecht == u"M")
         return verbinden(QStringLiteral("Sehr geehrter Herr"), titelUndName);
@@ -263,7 +255,7 @@ QString Briefanrede(const Satzwerte &satz)
     if (!gespeichert.isEmpty())
         return gespeichert;
     if (satz.feld(QStringLiteral("Beziehung")).toUpper() == u"P") {
-        if (geschlechtFuerAnrede(satz).isEmpty())
+        if (Geschlechtscode(satz).isEmpty())
             return unpersoenlich;
         return verbinden(QStringLiteral("Hallo"), satz.feld(QStringLiteral("VorName")));
     }

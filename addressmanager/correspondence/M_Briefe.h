@@ -7,7 +7,7 @@
 // Salutations, name lines and address blocks of one address record.
 //
 // Pure text rules over the fields "Anrede", "Titel", "VorName", "Name", "Namenszusatz",
-// "Beziehung", "PE_Name", "PE_Dok_Anrede", "Geschlecht", "Strasse", "Postfach", "PLZ", "Ort",
+// "Beziehung", "PE_Name", "PE_Dok_Anrede", "Strasse", "Postfach", "PLZ", "Ort",
 // "Ortsteil", "Staat" and "ISO". Every routine yields an empty text (false) when no record is
 // available, and every text result is trimmed. Line breaks are CR LF.
 
@@ -27,10 +27,7 @@ QString NamensText(const QString &code, const Satzwerte &satz);
 QString Briefanrede(const Satzwerte &satz);
 
 // "Sehr geehrter Herr " / "Sehr geehrte Frau " + title and name, or
-// "Sehr geehrte Damen und Herren" when the record has no single person's gender.
-//
-// The gender is the stored "Geschlecht" when it holds "M" or "W" (the user may have set it
-// by hand), otherwise the code derived from "Anrede".
+// "Sehr geehrte Damen und Herren" when "Anrede" names no single person (Geschlechtscode "").
 QString FormelleAnrede(const Satzwerte &satz);
 
 // The accusative form for address windows: "Herr Dr. Bode" -> "Herrn Dr. Bode",
