@@ -64,7 +64,7 @@ class ScriptedInteraction : public UserInteraction
 public:
     struct Asked {
         enum Kind { Message, Input, Folder, OpenFile, SaveFile } kind;
-        QString text;        // message text or prompt
+        QString text;        // message text, prompt, or start folder/path of a file choice
         QString title;
         MessageKind messageKind = MessageKind::Information;
         Buttons buttons;
