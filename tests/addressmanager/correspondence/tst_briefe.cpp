@@ -373,6 +373,8 @@ void TestBriefe::anschriftblock_data()
     QTest::newRow("Postfach als Text neben Strasse")
         << strasseUndPostfach << zeilen({"Hauptstr. 5", "PF 12 34", "10115 Berlin Mitte"});
     QTest::newRow("nur Ort") << QVariantMap{{"Ort", "Berlin"}} << "Berlin";
+    QTest::newRow("Ortsteil ohne Ort: kein doppeltes Blank")
+        << QVariantMap{{"PLZ", "10115"}, {"Ortsteil", "Mitte"}} << "10115 Mitte";
     QTest::newRow("alles leer") << QVariantMap{{"Strasse", ""}, {"Ort", ""}} << "";
 
     QTest::newRow("Frankreich")
@@ -413,6 +415,8 @@ void TestBriefe::anschriftblock_data()
         << QVariantMap{{"Strasse", "Mall Road 4"}, {"PLZ", "54000"}, {"Ort", "Lahore"},
                        {"Staat", "Pakistan"}}
         << zeilen({"Mall Road 4", "LAHORE - 54000", "PAKISTAN"});
+    QTest::newRow("Pakistan ohne PLZ: kein haengender Trenner")
+        << QVariantMap{{"Ort", "Lahore"}, {"Staat", "pakistan"}} << zeilen({"LAHORE", "PAKISTAN"});
 
     QTest::newRow("USA")
         << QVariantMap{{"Strasse", "5th Avenue 1"}, {"PLZ", "10001"}, {"Ort", "New York"},
