@@ -24,5 +24,7 @@ void setKopierFrage(KopierFrage *frage); // not owned; nullptr restores the fall
 QString KopierenOderVerschiebenText(const QString &zielOrdner);
 
 // Asks (with text, or the standard text when empty) and runs the chosen file operation on
-// the collected path list. Returns the choice; the list is empty afterwards.
-KopierWahl KopierenOderVerschieben(const QString &zielOrdner, const QString &text = QString());
+// the collected path list. Returns the choice; ausgefuehrt tells whether the chosen operation
+// went through (false when cancelled or failed). The list is empty afterwards.
+KopierWahl KopierenOderVerschieben(const QString &zielOrdner, const QString &text = QString(),
+                                   bool *ausgefuehrt = nullptr);
