@@ -99,10 +99,11 @@ struct StrukturFeld {
     QString beschreibung; // Feldbeschreibung(): "String [16]"
 };
 QStringList StrukturListeZeilen(const QString &datei, const QList<StrukturFeld> &felder);
-QStringList StrukturListeZeilen(const QString &datei, const engine::DataSet &datensatz);
-// Writes the listing to the desktop as "Datenbankstruktur_<base name>.txt" and opens it;
-// returns the file written (empty on failure).
+QStringList StrukturListeZeilen(const QString &datei, const QList<engine::FieldDef> &felder);
+// Writes the listing of the data set's fields to the desktop as
+// "Datenbankstruktur_<base name>.txt" and opens it; returns the file written (empty on failure).
 QString StrukturListe(const engine::DataSet &datensatz, const QString &datei);
+QString StrukturListeSchreiben(const QStringList &zeilen, const QString &datei);
 
 // --- Text conversions of whole tables --------------------------------------------------
 // Lines ended by CR LF, surrounding blanks removed.

@@ -1,0 +1,65 @@
+// The suite's core without windows, for administrators, scripts and tests.
+#include "Befehl.h"
+#include "Befehle_Schema.h"
+
+#include <EngineError.h>
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QList<Befehl> befehle()
+{
+    return {
+        BefehlNeu(),
+        BefehlStruktur(),
+        BefehlSql(),
+    };
+}
+
+void hilfeAusgeben(QTextStream &aus)
+{
+    aus << "Aufruf: merul BEFEHL [ARGUMENTE...]\n\nBefehle:\n";
+    for (const Befehl &b : befehle())
+        aus << "  " << (b.name + QLatin1Char(' ') + b.aufruf).leftJustified(34) << ' '
+            << b.beschreibung << '\n';
+    aus << "  " << QStringLiteral("hilfe").leftJustified(34) << ' '
+        << "zeigt diese Übersicht\n";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("merul"));
+    QTextStream aus(stdout);
+    QTextStream fehler(stderr);
+
+    QStringList argumente = app.arguments().mid(1);
+    if (argumente.isEmpty() || argumente.first() == QLatin1String("hilfe")) {
+        hilfeAusgeben(aus);
+        return 0;
+    }
+    const QString name = argumente.takeFirst();
+    for (const Befehl &b : befehle()) {
+        if (b.name != name)
+            continue;
+        if (argumente.size() < b.mindestArgumente) {
+            fehler << "Aufruf: merul " << b.name << ' ' << b.aufruf << '\n';
+            return 2;
+        }
+        try {
+            return b.ausfuehren(argumente, aus, fehler);
+        } catch (const engine::EngineError &e) {
+            fehler << e.message() << '\n';
+            return 1;
+        }
+    }
+    fehler << "Unbekannter Befehl: " << name << '\n';
+    hilfeAusgeben(fehler);
+    return 2;
+}
