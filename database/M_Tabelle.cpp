@@ -7,8 +7,10 @@
 #include <Table.h>
 #include <UserInteraction.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -166,19 +168,6 @@ void Bearbeiten(engine::DataSet &datensatz)
         datensatz.append();
 }
 
-bool ExklusivFrage(const QString &text)
-{
-    const QString frage = text + QStringLiteral("\n\n")
-                          + QString::fromUtf8("Sie müssen sicherstellen das die Datenbank kein anderer "
-                                              "Benutzer geöffnet hat,")
-                          + QLatin1Char('\n')
-                          + QString::fromUtf8("oder in zweiter Instanz von Ihnen geöffnet ist. "
-                                              "(exklusiver Zugriff)");
-    return platform::frage(frage, platform::MessageKind::Information,
-                           platform::Button::Ok | platform::Button::Cancel)
-           != platform::Button::Cancel;
-}
-
 QStringList FeldlisteText(const engine::DataSet &datensatz)
 {
     QStringList namen;
@@ -230,4 +219,12 @@ void OemAnsi(engine::DataSet &tabelle, OemRichtung richtung)
         }
         Speichern(tabelle);
     }
+}
+
+QString StrukturListe(const engine::DataSet &datensatz, const QString &datei)
+{
+    const QString ziel = StrukturListeSchreiben(StrukturListeZeilen(datei, datensatz.fieldDefs()), datei);
+    if (!ziel.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ziel));
+    return ziel;
 }

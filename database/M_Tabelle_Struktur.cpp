@@ -3,8 +3,6 @@
 
 #include <FieldDef.h>
 
-#include <DataSet.h>
-
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -171,13 +169,5 @@ QString StrukturListeSchreiben(const QStringList &zeilen, const QString &datei)
     ausgabe.write((zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     if (!ausgabe.commit())
         return QString();
-    return ziel;
-}
-
-QString StrukturListe(const engine::DataSet &datensatz, const QString &datei)
-{
-    const QString ziel = StrukturListeSchreiben(StrukturListeZeilen(datei, datensatz.fieldDefs()), datei);
-    if (!ziel.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ziel));
     return ziel;
 }
