@@ -137,9 +137,9 @@ DatenbankPfade DatenbankPfadeErmitteln(const QString &ordner, const QString &hau
     p.datenbankOrdner = ordnerNormiert(ordner);
     p.haupttabelle = QFileInfo(haupttabelle).fileName();
     p.name = QFileInfo(p.haupttabelle).completeBaseName();
-    QDir wurzel(p.datenbankOrdner);
-    wurzel.cdUp();
-    p.datenbankWurzel = ordnerNormiert(wurzel.path());
+    // The parent by text: the folder need not exist (a copy that is only being looked at).
+    const QString ohneSchraegstrich = p.datenbankOrdner.chopped(1);
+    p.datenbankWurzel = ordnerNormiert(ohneSchraegstrich.left(ohneSchraegstrich.lastIndexOf(QLatin1Char('/')) + 1));
 
     p.unterTabelle = p.name + QStringLiteral("_unter.db");
     p.notizenTabelle = p.name + QStringLiteral("_notizen.db");

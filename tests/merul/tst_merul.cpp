@@ -1,0 +1,177 @@
+// Runs the built command line as a user or script would.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    QString aus;
+    QString fehler;
+};
+
+Lauf merul(const QStringList &argumente)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/../../bin/merul", argumente);
+    Lauf l;
+    if (!p.waitForFinished(30000))
+        return l;
+    l.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    l.aus = QString::fromUtf8(p.readAllStandardOutput());
+    l.fehler = QString::fromUtf8(p.readAllStandardError());
+    return l;
+}
+
+} // namespace
+
+class TestMerul : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_ordner;
+
+    QString sqlZeilen(const QString &anweisung)
+    {
+        const Lauf l = merul({"sql", m_ordner, anweisung});
+        if (l.status != 0)
+            return "FEHLER " + l.fehler;
+        return l.aus.trimmed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        const Lauf l = merul({"neu", m_tmp.path(), "adressen"});
+        QCOMPARE(l.status, 0);
+        m_ordner = m_tmp.path() + "/adressen/";
+        for (const char *datei : {"adressen.db", "adressen_unter.db", "adressen_notizen.db", "adressen_delete.DB"}) {
+            QVERIFY2(QFileInfo::exists(m_ordner + datei), datei);
+            QVERIFY(l.aus.contains(m_ordner + datei));
+        }
+        const QStringList zeilen = {
+            "INSERT INTO \"adressen.db\" (ID_0, Name, VorName, Ort, Erstellt, MR_TA) VALUES "
+            "(\"1\", \"Özdemir\", \"Ali\", \"Köln\", \"01.02.2024 10:00:00\", \"true\")",
+            "INSERT INTO \"adressen.db\" (ID_0, Name, VorName, Ort, Erstellt) VALUES "
+            "(\"2\", \"Ärmel\", \"Eva\", \"\", \"03.04.2024 09:30:00\")",
+            "INSERT INTO \"adressen.db\" (ID_0, Name, VorName, Ort) VALUES (\"3\", \"Zander\", \"Uwe\", \"Jena\")",
+            "INSERT INTO \"adressen.db\" (ID_0, Name, VorName, Ort) VALUES (\"4\", \"Meier\", \"Jörg\", \"GROSSSTADT\")",
+        };
+        for (const QString &z : zeilen)
+            QCOMPARE(sqlZeilen(z), QStringLiteral("Betroffene Zeilen: 1"));
+    }
+
+    void neuVerweigertVorhandenenOrdner()
+    {
+        const Lauf l = merul({"neu", m_tmp.path(), "adressen"});
+        QCOMPARE(l.status, 1);
+        QVERIFY(l.fehler.contains(QString::fromUtf8("ist nicht zulässig!")));
+    }
+
+    void strukturDerHaupttabelle()
+    {
+        const Lauf l = merul({"struktur", m_ordner + "adressen.db"});
+        QCOMPARE(l.status, 0);
+        const QStringList zeilen = l.aus.split('\n');
+        QCOMPARE(zeilen.at(1), "Datenbankstruktur " + (m_ordner + "adressen.db").toUpper());
+        QVERIFY(zeilen.at(5).startsWith("  1  ID_0                 String          [16]"));
+        QVERIFY(zeilen.at(5 + 105).startsWith("106  MR_TA                Boolean"));
+        QCOMPARE(zeilen.size(), 5 + 115 + 1);
+    }
+
+    void satzgroesse()
+    {
+        // Text sizes and one byte per logical field, 8 per timestamp, 4 per integer.
+        int summe = 0;
+        const Lauf l = merul({"struktur", m_ordner + "adressen.db"});
+        for (const QString &zeile : l.aus.split('\n').mid(5)) {
+            if (zeile.isEmpty())
+                continue;
+            const QString typ = zeile.mid(26, 15).trimmed();
+            const int groesse = zeile.section('[', 1).section(']', 0, 0).toInt();
+            summe += typ == "String" ? groesse : typ == "Boolean" ? 1 : typ == "Datum/Zeit" ? 8 : 4;
+        }
+        QCOMPARE(summe, 4167);
+    }
+
+    void sql_data()
+    {
+        QTest::addColumn<QString>("anweisung");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Kopfzeile und Zeilen")
+            << "SELECT H.ID_0, H.Name FROM \"adressen.db\" H WHERE H.ID_0 = \"3\""
+            << "ID_0\tName\n3\tZander";
+        QTest::newRow("Literal") << "SELECT \"x\" AS A FROM \"adressen.db\" H WHERE H.ID_0 = \"1\""
+                                 << "A\nx";
+        QTest::newRow("LIKE unterscheidet Gross/Klein")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE H.Name LIKE \"z%\"" << "ID_0";
+        QTest::newRow("lower mit Umlaut")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE lower(H.Name) LIKE \"ärm%\"" << "ID_0\n2";
+        QTest::newRow("Leerfeld IS NULL")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE H.Ort IS NULL AND H.ID_0 = \"2\"" << "ID_0\n2";
+        QTest::newRow("Leerfeld = ''")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE H.Ort = '' ORDER BY H.ID_0" << "ID_0\n2";
+        QTest::newRow("Datumsliteral")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE H.Erstellt > \"01.03.2024 00:00:00\""
+            << "ID_0\n2";
+        QTest::newRow("Logisches Literal")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE H.MR_TA = \"true\"" << "ID_0\n1";
+        QTest::newRow("SUBSTRING")
+            << "SELECT SUBSTRING(H.Name FROM 1 FOR 3) AS T FROM \"adressen.db\" H WHERE H.ID_0 = \"3\""
+            << "T\nZan";
+        QTest::newRow("CAST")
+            << "SELECT CAST(H.ID_0 AS INTEGER) + 1 AS N FROM \"adressen.db\" H WHERE H.ID_0 = \"4\""
+            << "N\n5";
+        QTest::newRow("Deutsche Sortierung")
+            << "SELECT H.Name FROM \"adressen.db\" H ORDER BY H.Name"
+            << QString::fromUtf8("Name\nÄrmel\nMeier\nÖzdemir\nZander");
+    }
+    void sql()
+    {
+        QFETCH(QString, anweisung);
+        QFETCH(QString, erwartet);
+        QCOMPARE(sqlZeilen(anweisung), erwartet);
+    }
+
+    void alterTableErscheintInStruktur()
+    {
+        QCOMPARE(sqlZeilen("ALTER TABLE \"adressen.db\" ADD Extra CHAR(12)"),
+                 QStringLiteral("Betroffene Zeilen: 0"));
+        const Lauf l = merul({"struktur", m_ordner + "adressen.db"});
+        QVERIFY(l.aus.contains("116  Extra                String          [12]"));
+        QCOMPARE(sqlZeilen("ALTER TABLE \"adressen.db\" DROP Extra"), QStringLiteral("Betroffene Zeilen: 0"));
+    }
+
+    void fehlerhafteAnweisung()
+    {
+        const Lauf l = merul({"sql", m_ordner, "SELECT FROM WHERE"});
+        QCOMPARE(l.status, 1);
+        QVERIFY(!l.fehler.trimmed().isEmpty());
+        QVERIFY(l.aus.isEmpty());
+    }
+
+    void hilfe_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("status");
+        QTest::newRow("ohne Argumente") << QStringList{} << 0;
+        QTest::newRow("hilfe") << QStringList{"hilfe"} << 0;
+        QTest::newRow("unbekannt") << QStringList{"gibtsnicht"} << 2;
+    }
+    void hilfe()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, status);
+        const Lauf l = merul(argumente);
+        QCOMPARE(l.status, status);
+        QVERIFY((l.aus + l.fehler).contains("Aufruf: merul BEFEHL"));
+        QVERIFY((l.aus + l.fehler).contains("struktur TABELLE"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMerul)
+#include "tst_merul.moc"
