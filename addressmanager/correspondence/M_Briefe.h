@@ -51,6 +51,7 @@ QString Anschriftblock(const Satzwerte &satz);
 
 // The bank-details text of the command "Bankverbindung kopieren": owner from the main record,
 // account name, number and IBAN from the bank-account sub-record, bank name, address, bank code
-// and BIC from the bank record it links to. Empty when no sub-record is available.
+// and BIC from the bank record it links to, one item per line as collected (a label keeps its
+// blanks even when its value is empty). Empty when no sub-record is available.
 QString Bankverbindungstext(const Satzwerte &hauptsatz, const Satzwerte &kontosatz,
                             const Satzwerte &banksatz);
