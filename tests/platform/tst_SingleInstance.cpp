@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/socket.h>
@@ -55,6 +56,8 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 
 private:
+    QTemporaryDir m_config;
+
     // Starts a second instance and collects what the first one receives.
     void handOverFromChild(SingleInstance &first, const QStringList &arguments)
     {
@@ -71,6 +74,14 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The second starts inherit it, so "Mutex" never reaches the user's real settings.
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QCOMPARE(SettingsStore::rootFolder(), m_config.path() + QStringLiteral("/Velbrin/"));
+    }
+
     void secondStartHandsOverItsCommandLine()
     {
         SingleInstance first(uniqueProgram("Hand"));
