@@ -45,7 +45,7 @@ public:
     bool writeInteger(const QString &section, const QString &key, int value);
     bool writeBool(const QString &section, const QString &key, bool value); // "1" / "0"
 
-    QStringList sections() const;
+    QStringList sections() const; // "" first when keys stand before the first header
     QStringList keys(const QString &section) const;
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
