@@ -1,0 +1,1229 @@
+#include "SqlParser.h"
+
+#include "EngineError.h"
+#include "SqlLiterals.h"
+#include "StorageConventions.h"
+
+#include <QSet>
+
+namespace engine {
+
+namespace {
+
+// Debian's SQLite attaches at most this many files to one connection.
+constexpr int kMaxAttachedFiles = 10;
+
+bool isReserved(const SqlToken &token)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("ADD"),     QStringLiteral("ALL"),      QStringLiteral("ALTER"),   QStringLiteral("AND"),
+        QStringLiteral("AS"),      QStringLiteral("ASC"),      QStringLiteral("BETWEEN"), QStringLiteral("BY"),
+        QStringLiteral("CASE"),    QStringLiteral("CREATE"),   QStringLiteral("CROSS"),   QStringLiteral("DELETE"),
+        QStringLiteral("DESC"),    QStringLiteral("DISTINCT"), QStringLiteral("DROP"),    QStringLiteral("ELSE"),
+        QStringLiteral("END"),     QStringLiteral("ESCAPE"),   QStringLiteral("EXCEPT"),  QStringLiteral("EXISTS"),
+        QStringLiteral("FALSE"),   QStringLiteral("FOR"),      QStringLiteral("FROM"),    QStringLiteral("FULL"),
+        QStringLiteral("GROUP"),   QStringLiteral("HAVING"),   QStringLiteral("IN"),      QStringLiteral("INDEX"),
+        QStringLiteral("INNER"),   QStringLiteral("INSERT"),   QStringLiteral("INTERSECT"), QStringLiteral("INTO"),
+        QStringLiteral("IS"),      QStringLiteral("JOIN"),     QStringLiteral("KEY"),     QStringLiteral("LEFT"),
+        QStringLiteral("LIKE"),    QStringLiteral("NATURAL"),  QStringLiteral("NOT"),     QStringLiteral("NULL"),
+        QStringLiteral("ON"),      QStringLiteral("OR"),       QStringLiteral("ORDER"),   QStringLiteral("OUTER"),
+        QStringLiteral("PRIMARY"), QStringLiteral("RIGHT"),    QStringLiteral("SELECT"),  QStringLiteral("SET"),
+        QStringLiteral("TABLE"),   QStringLiteral("THEN"),     QStringLiteral("TRUE"),    QStringLiteral("UNION"),
+        QStringLiteral("UNIQUE"),  QStringLiteral("UPDATE"),   QStringLiteral("USING"),   QStringLiteral("VALUES"),
+        QStringLiteral("WHEN"),    QStringLiteral("WHERE"),
+    };
+    return token.kind == SqlToken::Kind::Identifier && words.contains(token.text.toUpper());
+}
+
+QString displayed(const SqlToken &token)
+{
+    switch (token.kind) {
+    case SqlToken::Kind::DoubleQuoted:
+        return QLatin1Char('"') + token.text + QLatin1Char('"');
+    case SqlToken::Kind::SingleQuoted:
+        return QLatin1Char('\'') + token.text + QLatin1Char('\'');
+    default:
+        return token.text;
+    }
+}
+
+QString baseName(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot > 0 ? fileName.left(dot) : fileName;
+}
+
+bool isComparisonOperator(const SqlToken &token)
+{
+    static const char *const ops[] = {"=", "==", "<>", "!=", "<", ">", "<=", ">="};
+    for (const char *op : ops) {
+        if (token.isOperator(op))
+            return true;
+    }
+    return false;
+}
+
+const QString kCollate = QStringLiteral(" COLLATE ") + QLatin1String(kGermanCollation);
+
+} // namespace
+
+SqlParser::SqlParser(const QList<SqlToken> &tokens, const SqlSchemaLookup &schema)
+    : m_tokens(tokens), m_schema(schema)
+{
+}
+
+// ---------------------------------------------------------------------------------------
+// Token cursor
+
+const SqlToken &SqlParser::peek(int ahead) const
+{
+    const int index = qMin(m_pos + ahead, int(m_tokens.size()) - 1);
+    return m_tokens.at(index);
+}
+
+const SqlToken &SqlParser::take()
+{
+    const SqlToken &token = peek();
+    if (token.kind != SqlToken::Kind::End)
+        ++m_pos;
+    return token;
+}
+
+bool SqlParser::acceptWord(const char *keyword)
+{
+    if (!peek().isWord(keyword))
+        return false;
+    ++m_pos;
+    return true;
+}
+
+void SqlParser::expectWord(const char *keyword)
+{
+    if (!acceptWord(keyword))
+        fail(peek(), QString::fromLatin1(keyword));
+}
+
+bool SqlParser::acceptOperator(const char *op)
+{
+    if (!peek().isOperator(op))
+        return false;
+    ++m_pos;
+    return true;
+}
+
+void SqlParser::expectOperator(const char *op)
+{
+    if (!acceptOperator(op))
+        fail(peek(), QString::fromLatin1(op));
+}
+
+void SqlParser::fail(const SqlToken &token, const QString &expected) const
+{
+    if (token.kind == SqlToken::Kind::End) {
+        throw EngineError(expected.isEmpty()
+                              ? QStringLiteral("Unerwartetes Ende der SQL-Anweisung.")
+                              : QStringLiteral("Unerwartetes Ende der SQL-Anweisung, \"%1\" erwartet.").arg(expected));
+    }
+    if (expected.isEmpty())
+        throw EngineError(QStringLiteral("Syntaxfehler bei %1 an Position %2.").arg(displayed(token)).arg(token.position));
+    throw EngineError(QStringLiteral("Syntaxfehler bei %1 an Position %2: \"%3\" erwartet.")
+                          .arg(displayed(token))
+                          .arg(token.position)
+                          .arg(expected));
+}
+
+void SqlParser::expectEndOfStatement()
+{
+    if (acceptOperator(";")) {
+        if (peek().kind != SqlToken::Kind::End)
+            throw EngineError(QStringLiteral("Nur eine SQL-Anweisung je Ausführung erlaubt (Position %1).")
+                                  .arg(peek().position));
+        return;
+    }
+    if (peek().kind != SqlToken::Kind::End)
+        fail(peek());
+}
+
+// ---------------------------------------------------------------------------------------
+// Statements
+
+TranslatedStatement SqlParser::translate()
+{
+    TranslatedStatement statement;
+    const SqlToken &first = peek();
+    if (first.isWord("SELECT"))
+        statement = selectStatement();
+    else if (first.isWord("INSERT"))
+        statement = insertStatement();
+    else if (first.isWord("UPDATE"))
+        statement = updateStatement();
+    else if (first.isWord("DELETE"))
+        statement = deleteStatement();
+    else if (first.isWord("CREATE"))
+        statement = createStatement();
+    else if (first.isWord("DROP"))
+        statement = dropStatement();
+    else if (first.isWord("ALTER"))
+        statement = alterStatement();
+    else if (first.kind == SqlToken::Kind::End)
+        throw EngineError(QStringLiteral("Die SQL-Anweisung ist leer."));
+    else
+        fail(first);
+    expectEndOfStatement();
+    statement.tables = m_tables;
+    return statement;
+}
+
+TranslatedStatement SqlParser::selectStatement()
+{
+    TranslatedStatement statement;
+    statement.kind = TranslatedStatement::Kind::Select;
+    statement.sql = select(nullptr);
+    return statement;
+}
+
+QString SqlParser::select(const Scope *outer, const TargetTypes *targets)
+{
+    Scope firstScope;
+    QString sql = selectCore(outer, targets, firstScope);
+    for (;;) {
+        QString compound;
+        if (acceptWord("UNION"))
+            compound = acceptWord("ALL") ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
+        else if (acceptWord("INTERSECT"))
+            compound = QStringLiteral(" INTERSECT ");
+        else if (acceptWord("EXCEPT"))
+            compound = QStringLiteral(" EXCEPT ");
+        else
+            break;
+        Scope scope;
+        sql += compound + selectCore(outer, targets, scope);
+    }
+    if (peek().isWord("ORDER"))
+        sql += orderBy(firstScope);
+    return sql;
+}
+
+// The FROM clause is read before the select list, so that the list knows its tables.
+QString SqlParser::selectCore(const Scope *outer, const TargetTypes *targets, Scope &scope)
+{
+    scope.parent = outer;
+    expectWord("SELECT");
+    QString sql = QStringLiteral("SELECT ");
+    if (acceptWord("DISTINCT"))
+        sql += QStringLiteral("DISTINCT ");
+    else if (acceptWord("ALL"))
+        sql += QStringLiteral("ALL ");
+
+    const int itemsStart = m_pos;
+    const int fromPos = findFromOfSelect(itemsStart);
+    QString from;
+    int afterFrom = -1;
+    if (fromPos >= 0) {
+        m_pos = fromPos;
+        from = fromClause(scope);
+        afterFrom = m_pos;
+        m_pos = itemsStart;
+    }
+    sql += selectItems(scope, targets);
+    if (fromPos >= 0) {
+        if (m_pos != fromPos)
+            fail(peek());
+        sql += QLatin1Char(' ') + from;
+        m_pos = afterFrom;
+    }
+    if (acceptWord("WHERE"))
+        sql += QStringLiteral(" WHERE ") + expression(scope).sql;
+    if (acceptWord("GROUP")) {
+        expectWord("BY");
+        QStringList terms;
+        do {
+            terms << expression(scope).sql;
+        } while (acceptOperator(","));
+        sql += QStringLiteral(" GROUP BY ") + terms.join(QStringLiteral(", "));
+    }
+    if (acceptWord("HAVING"))
+        sql += QStringLiteral(" HAVING ") + expression(scope).sql;
+    return sql;
+}
+
+int SqlParser::findFromOfSelect(int itemsStart) const
+{
+    int depth = 0;
+    for (int i = itemsStart; i < m_tokens.size(); ++i) {
+        const SqlToken &token = m_tokens.at(i);
+        if (token.kind == SqlToken::Kind::End || token.isOperator(";"))
+            return -1;
+        if (token.isOperator("("))
+            ++depth;
+        else if (token.isOperator(")") && --depth < 0)
+            return -1;
+        else if (depth == 0 && token.isWord("FROM"))
+            return i;
+        else if (depth == 0 && (token.isWord("UNION") || token.isWord("ORDER") || token.isWord("WHERE")))
+            return -1;
+    }
+    return -1;
+}
+
+QString SqlParser::selectItems(const Scope &scope, const TargetTypes *targets)
+{
+    QStringList items;
+    do {
+        const qsizetype index = items.size();
+        const SqlFieldType target =
+            targets && index < targets->size() ? targets->at(index) : SqlFieldType::Unknown;
+        items << selectItem(scope, target);
+    } while (acceptOperator(","));
+    return items.join(QStringLiteral(", "));
+}
+
+QString SqlParser::selectItem(const Scope &scope, SqlFieldType target)
+{
+    if (acceptOperator("*"))
+        return QStringLiteral("*");
+    Expr value = expression(scope);
+    QString sql = target == SqlFieldType::Unknown ? value.sql : forField(value, target);
+    if (acceptWord("AS") || peek().kind == SqlToken::Kind::DoubleQuoted
+        || (peek().kind == SqlToken::Kind::Identifier && !isReserved(peek())))
+        sql += QStringLiteral(" AS ") + sqliteIdentifier(identifierName());
+    return sql;
+}
+
+QString SqlParser::fromClause(Scope &scope)
+{
+    expectWord("FROM");
+    QString sql = QStringLiteral("FROM ") + tableReference(scope);
+    for (;;) {
+        if (acceptOperator(",")) {
+            sql += QStringLiteral(", ") + tableReference(scope);
+            continue;
+        }
+        QString join;
+        if (acceptWord("NATURAL"))
+            join += QStringLiteral("NATURAL ");
+        if (acceptWord("INNER")) {
+            join += QStringLiteral("INNER ");
+        } else if (acceptWord("CROSS")) {
+            join += QStringLiteral("CROSS ");
+        } else {
+            for (const char *side : {"LEFT", "RIGHT", "FULL"}) {
+                if (acceptWord(side)) {
+                    join += QString::fromLatin1(side) + (acceptWord("OUTER") ? QStringLiteral(" OUTER ") : QStringLiteral(" "));
+                    break;
+                }
+            }
+        }
+        if (!acceptWord("JOIN")) {
+            if (!join.isEmpty())
+                fail(peek(), QStringLiteral("JOIN"));
+            break;
+        }
+        sql += QLatin1Char(' ') + join + QStringLiteral("JOIN ") + tableReference(scope);
+        if (acceptWord("ON")) {
+            sql += QStringLiteral(" ON ") + expression(scope).sql;
+        } else if (acceptWord("USING")) {
+            expectOperator("(");
+            QStringList columns;
+            do {
+                columns << sqliteIdentifier(identifierName());
+            } while (acceptOperator(","));
+            expectOperator(")");
+            sql += QStringLiteral(" USING (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+    }
+    return sql;
+}
+
+QString SqlParser::tableReference(Scope &scope)
+{
+    if (peek().isOperator("(") && peek(1).isWord("SELECT")) {
+        take();
+        const QString sub = select(scope.parent);
+        expectOperator(")");
+        acceptWord("AS");
+        const QString alias = identifierName();
+        scope.tables.append({alias, QString()});
+        return QLatin1Char('(') + sub + QStringLiteral(") AS ") + sqliteIdentifier(alias);
+    }
+    const QString fileName = tableFileName();
+    const QString table = dataTable(fileName);
+    const QString alias = optionalAlias(fileName);
+    scope.tables.append({alias, fileName});
+    return table + QStringLiteral(" AS ") + sqliteIdentifier(alias);
+}
+
+QString SqlParser::orderBy(const Scope &scope)
+{
+    expectWord("ORDER");
+    expectWord("BY");
+    QStringList terms;
+    do {
+        const Expr term = expression(scope);
+        QString sql = term.sql;
+        // Numbers compare as numbers under any collation; only known non-text fields skip it.
+        const bool textual = isText(term) || term.type == SqlFieldType::Unknown;
+        if (textual)
+            sql += kCollate;
+        if (acceptWord("DESC"))
+            sql += QStringLiteral(" DESC");
+        else if (acceptWord("ASC"))
+            sql += QStringLiteral(" ASC");
+        terms << sql;
+    } while (acceptOperator(","));
+    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+TranslatedStatement SqlParser::insertStatement()
+{
+    expectWord("INSERT");
+    expectWord("INTO");
+    const QString fileName = tableFileName();
+    TranslatedStatement statement;
+    statement.kind = TranslatedStatement::Kind::Insert;
+    QString sql = QStringLiteral("INSERT INTO ") + dataTable(fileName);
+
+    QStringList columns;
+    if (acceptOperator("(")) {
+        do {
+            columns << identifierName();
+        } while (acceptOperator(","));
+        expectOperator(")");
+        QStringList quoted;
+        for (const QString &column : std::as_const(columns))
+            quoted << sqliteIdentifier(column);
+        sql += QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
+    } else {
+        columns = fieldNames(fileName);
+    }
+    TargetTypes targets;
+    for (const QString &column : std::as_const(columns))
+        targets << fieldType(fileName, column);
+
+    Scope scope;
+    if (peek().isWord("SELECT")) {
+        sql += QLatin1Char(' ') + select(nullptr, &targets);
+    } else {
+        expectWord("VALUES");
+        QStringList rows;
+        do {
+            expectOperator("(");
+            QStringList values;
+            do {
+                const qsizetype index = values.size();
+                const Expr value = expression(scope);
+                values << (index < targets.size() ? forField(value, targets.at(index)) : value.sql);
+            } while (acceptOperator(","));
+            expectOperator(")");
+            rows << QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+        } while (acceptOperator(","));
+        sql += QStringLiteral(" VALUES ") + rows.join(QStringLiteral(", "));
+    }
+    statement.sql = sql;
+    return statement;
+}
+
+TranslatedStatement SqlParser::updateStatement()
+{
+    expectWord("UPDATE");
+    Scope scope;
+    const QString table = tableReference(scope);
+    const QString fileName = scope.tables.constFirst().fileName;
+    expectWord("SET");
+    QStringList assignments;
+    do {
+        QString column = identifierName();
+        if (acceptOperator("."))
+            column = identifierName(); // SQLite takes the bare name: the table is given
+        expectOperator("=");
+        const Expr value = expression(scope);
+        assignments << sqliteIdentifier(column) + QStringLiteral(" = ") + forField(value, fieldType(fileName, column));
+    } while (acceptOperator(","));
+    QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
+    if (acceptWord("WHERE"))
+        sql += QStringLiteral(" WHERE ") + expression(scope).sql;
+    return TranslatedStatement{TranslatedStatement::Kind::Update, sql, {}, {}};
+}
+
+TranslatedStatement SqlParser::deleteStatement()
+{
+    expectWord("DELETE");
+    expectWord("FROM");
+    Scope scope;
+    QString sql = QStringLiteral("DELETE FROM ") + tableReference(scope);
+    if (acceptWord("WHERE"))
+        sql += QStringLiteral(" WHERE ") + expression(scope).sql;
+    return TranslatedStatement{TranslatedStatement::Kind::Delete, sql, {}, {}};
+}
+
+TranslatedStatement SqlParser::createStatement()
+{
+    expectWord("CREATE");
+    if (peek().isWord("TABLE"))
+        return createTableStatement();
+    const bool unique = acceptWord("UNIQUE");
+    if (peek().isWord("INDEX"))
+        return createIndexStatement(unique);
+    fail(peek(), QStringLiteral("TABLE"));
+}
+
+TranslatedStatement SqlParser::createTableStatement()
+{
+    expectWord("TABLE");
+    const SqlToken &nameToken = peek();
+    const QString fileName = tableFileName();
+    if (!fieldNames(fileName).isEmpty())
+        throw EngineError(QStringLiteral("Die Tabelle \"%1\" ist bereits vorhanden (Position %2).")
+                              .arg(fileName)
+                              .arg(nameToken.position));
+    const QString schema = attach(fileName);
+    expectOperator("(");
+    QStringList parts;
+    do {
+        if (acceptWord("PRIMARY")) {
+            expectWord("KEY");
+            expectOperator("(");
+            QStringList key;
+            do {
+                key << sqliteIdentifier(identifierName());
+            } while (acceptOperator(","));
+            expectOperator(")");
+            parts << QStringLiteral("PRIMARY KEY (") + key.join(QStringLiteral(", ")) + QLatin1Char(')');
+        } else {
+            parts << columnDefinition();
+        }
+    } while (acceptOperator(","));
+    expectOperator(")");
+    const QString sql = QStringLiteral("CREATE TABLE ") + schema + QLatin1Char('.') + QLatin1String(kDataTable)
+        + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return TranslatedStatement{TranslatedStatement::Kind::CreateTable, sql, {}, {}};
+}
+
+TranslatedStatement SqlParser::createIndexStatement(bool unique)
+{
+    expectWord("INDEX");
+    const QString name = identifierName();
+    expectWord("ON");
+    const QString schema = existingSchema(tableFileName());
+    expectOperator("(");
+    QStringList columns;
+    do {
+        QString column = sqliteIdentifier(identifierName());
+        if (acceptWord("DESC"))
+            column += QStringLiteral(" DESC");
+        else if (acceptWord("ASC"))
+            column += QStringLiteral(" ASC");
+        columns << column;
+    } while (acceptOperator(","));
+    expectOperator(")");
+    const QString sql = QStringLiteral("CREATE ") + (unique ? QStringLiteral("UNIQUE ") : QString())
+        + QStringLiteral("INDEX ") + schema + QLatin1Char('.') + sqliteIdentifier(name) + QStringLiteral(" ON ")
+        + QLatin1String(kDataTable) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return TranslatedStatement{TranslatedStatement::Kind::Other, sql, {}, {}};
+}
+
+TranslatedStatement SqlParser::dropStatement()
+{
+    expectWord("DROP");
+    if (acceptWord("TABLE")) {
+        const QString sql = QStringLiteral("DROP TABLE ") + dataTable(tableFileName());
+        return TranslatedStatement{TranslatedStatement::Kind::DropTable, sql, {}, {}};
+    }
+    expectWord("INDEX");
+    // DROP INDEX "table.db".name
+    const QString schema = existingSchema(tableFileName());
+    expectOperator(".");
+    const QString sql = QStringLiteral("DROP INDEX ") + schema + QLatin1Char('.') + sqliteIdentifier(identifierName());
+    return TranslatedStatement{TranslatedStatement::Kind::Other, sql, {}, {}};
+}
+
+TranslatedStatement SqlParser::alterStatement()
+{
+    expectWord("ALTER");
+    expectWord("TABLE");
+    const QString prefix = QStringLiteral("ALTER TABLE ") + dataTable(tableFileName());
+    QStringList clauses;
+    do {
+        if (acceptWord("ADD")) {
+            acceptWord("COLUMN");
+            clauses << prefix + QStringLiteral(" ADD COLUMN ") + columnDefinition();
+        } else if (acceptWord("DROP")) {
+            acceptWord("COLUMN");
+            clauses << prefix + QStringLiteral(" DROP COLUMN ") + sqliteIdentifier(identifierName());
+        } else {
+            fail(peek(), QStringLiteral("ADD"));
+        }
+    } while (acceptOperator(","));
+    TranslatedStatement statement;
+    statement.kind = TranslatedStatement::Kind::AlterTable;
+    statement.sql = clauses.takeFirst();
+    statement.followingSql = clauses;
+    return statement;
+}
+
+QString SqlParser::columnDefinition()
+{
+    const QString name = identifierName();
+    return sqliteIdentifier(name) + QLatin1Char(' ') + declaredType();
+}
+
+// The dialect's field type as declared column type: CHAR(30), BOOLEAN, FLOAT(15,2), ...
+// A memo written as BLOB(n,1) is declared MEMO(n), the engine's name for it.
+QString SqlParser::declaredType()
+{
+    const SqlToken &typeToken = peek();
+    if (typeToken.kind != SqlToken::Kind::Identifier || isReserved(typeToken))
+        fail(typeToken, QStringLiteral("Feldtyp"));
+    take();
+    QString type = typeToken.text.toUpper();
+    QStringList sizes;
+    if (acceptOperator("(")) {
+        do {
+            const SqlToken &size = take();
+            if (size.kind != SqlToken::Kind::Number)
+                fail(size, QStringLiteral("Feldgröße"));
+            sizes << size.text;
+        } while (acceptOperator(","));
+        expectOperator(")");
+    }
+    if (type == QLatin1String("BLOB") && sizes.size() == 2 && sizes.at(1) == QLatin1String("1"))
+        return QStringLiteral("MEMO(%1)").arg(sizes.at(0));
+    if (!sizes.isEmpty())
+        type += QLatin1Char('(') + sizes.join(QLatin1Char(',')) + QLatin1Char(')');
+    return type;
+}
+
+// ---------------------------------------------------------------------------------------
+// Tables
+
+// A table file: "adressen.db", "adressen" or a bare adressen (".db" added when there is no
+// extension). Paths are refused: statements work on the tables of one folder.
+QString SqlParser::tableFileName()
+{
+    const SqlToken &token = take();
+    QString name;
+    if (token.kind == SqlToken::Kind::DoubleQuoted) {
+        name = token.text.trimmed();
+    } else if (token.kind == SqlToken::Kind::Identifier && !isReserved(token)) {
+        name = token.text;
+        if (peek().isOperator(".") && peek(1).kind == SqlToken::Kind::Identifier && peek(1).isWord("db")) {
+            take();
+            name += QLatin1Char('.') + take().text;
+        }
+    } else {
+        fail(token, QStringLiteral("Tabellenname"));
+    }
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == QLatin1String("..")
+        || name.contains(u'\0'))
+        throw EngineError(QStringLiteral("Ungültiger Tabellenname %1 an Position %2.").arg(displayed(token)).arg(token.position));
+    if (!name.contains(u'.'))
+        name += QStringLiteral(".db");
+    return name;
+}
+
+QString SqlParser::attach(const QString &fileName)
+{
+    for (const SqlTableRef &table : std::as_const(m_tables)) {
+        if (table.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            return table.schema;
+    }
+    if (m_tables.size() >= kMaxAttachedFiles)
+        throw EngineError(QStringLiteral("Eine SQL-Anweisung darf höchstens %1 Tabellen verwenden.").arg(kMaxAttachedFiles));
+    const QString schema = QStringLiteral("t%1").arg(m_tables.size());
+    m_tables.append({fileName, schema});
+    return schema;
+}
+
+// The schema of an existing table file; attaching a missing one would create it.
+QString SqlParser::existingSchema(const QString &fileName)
+{
+    if (fieldNames(fileName).isEmpty())
+        throw EngineError(QStringLiteral("Die Tabelle \"%1\" ist nicht vorhanden.").arg(fileName));
+    return attach(fileName);
+}
+
+QString SqlParser::dataTable(const QString &fileName)
+{
+    return existingSchema(fileName) + QLatin1Char('.') + QLatin1String(kDataTable);
+}
+
+QString SqlParser::optionalAlias(const QString &fileName)
+{
+    if (acceptWord("AS"))
+        return identifierName();
+    if (peek().kind == SqlToken::Kind::Identifier && !isReserved(peek()))
+        return take().text;
+    return baseName(fileName);
+}
+
+QStringList SqlParser::fieldNames(const QString &fileName)
+{
+    const QString key = fileName.toLower();
+    auto found = m_fieldNames.constFind(key);
+    if (found == m_fieldNames.constEnd())
+        found = m_fieldNames.insert(key, m_schema.fieldNames(fileName));
+    return *found;
+}
+
+SqlFieldType SqlParser::fieldType(const QString &fileName, const QString &field)
+{
+    for (const QString &name : fieldNames(fileName)) {
+        if (name.compare(field, Qt::CaseInsensitive) == 0)
+            return m_schema.fieldType(fileName, name);
+    }
+    return SqlFieldType::Unknown;
+}
+
+const SqlParser::TableInScope *SqlParser::findTable(const Scope &scope, const QString &qualifier) const
+{
+    for (const Scope *level = &scope; level; level = level->parent) {
+        for (const TableInScope &table : level->tables) {
+            if (table.alias.compare(qualifier, Qt::CaseInsensitive) == 0
+                || (!table.fileName.isEmpty() && table.fileName.compare(qualifier, Qt::CaseInsensitive) == 0))
+                return &table;
+        }
+    }
+    return nullptr;
+}
+
+SqlFieldType SqlParser::typeOfColumn(const Scope &scope, const QString &qualifier, const QString &field)
+{
+    if (!qualifier.isEmpty()) {
+        const TableInScope *table = findTable(scope, qualifier);
+        return table && !table->fileName.isEmpty() ? fieldType(table->fileName, field) : SqlFieldType::Unknown;
+    }
+    for (const Scope *level = &scope; level; level = level->parent) {
+        for (const TableInScope &table : level->tables) {
+            if (table.fileName.isEmpty())
+                continue;
+            const SqlFieldType type = fieldType(table.fileName, field);
+            if (type != SqlFieldType::Unknown)
+                return type;
+        }
+    }
+    return SqlFieldType::Unknown;
+}
+
+// A field or alias name: bare, or double-quoted where a name is expected.
+QString SqlParser::identifierName()
+{
+    const SqlToken &token = take();
+    if (token.kind == SqlToken::Kind::DoubleQuoted && !token.text.isEmpty())
+        return token.text;
+    if (token.kind == SqlToken::Kind::Identifier && !isReserved(token))
+        return token.text;
+    fail(token, QStringLiteral("Name"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Expressions
+
+SqlParser::Expr SqlParser::expression(const Scope &scope)
+{
+    return disjunction(scope);
+}
+
+SqlParser::Expr SqlParser::disjunction(const Scope &scope)
+{
+    Expr left = conjunction(scope);
+    while (acceptWord("OR")) {
+        const Expr right = conjunction(scope);
+        left = Expr{left.sql + QStringLiteral(" OR ") + right.sql, SqlFieldType::Boolean, Expr::Form::Other, {}};
+    }
+    return left;
+}
+
+SqlParser::Expr SqlParser::conjunction(const Scope &scope)
+{
+    Expr left = negation(scope);
+    while (acceptWord("AND")) {
+        const Expr right = negation(scope);
+        left = Expr{left.sql + QStringLiteral(" AND ") + right.sql, SqlFieldType::Boolean, Expr::Form::Other, {}};
+    }
+    return left;
+}
+
+SqlParser::Expr SqlParser::negation(const Scope &scope)
+{
+    if (acceptWord("NOT")) {
+        const Expr operand = negation(scope);
+        return Expr{QStringLiteral("NOT ") + operand.sql, SqlFieldType::Boolean, Expr::Form::Other, {}};
+    }
+    return comparison(scope);
+}
+
+SqlParser::Expr SqlParser::comparison(const Scope &scope)
+{
+    Expr left = additive(scope);
+    for (;;) {
+        if (isComparisonOperator(peek())) {
+            const QString op = take().text;
+            left = compare(left, op, additive(scope));
+            continue;
+        }
+        if (acceptWord("IS")) {
+            const bool negated = acceptWord("NOT");
+            expectWord("NULL");
+            left = Expr{left.sql + (negated ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL")),
+                        SqlFieldType::Boolean, Expr::Form::Other, {}};
+            continue;
+        }
+        const bool negated = peek().isWord("NOT")
+            && (peek(1).isWord("LIKE") || peek(1).isWord("IN") || peek(1).isWord("BETWEEN"));
+        if (negated)
+            take();
+        const QString notText = negated ? QStringLiteral(" NOT") : QString();
+        if (acceptWord("LIKE")) {
+            QString sql = left.sql + notText + QStringLiteral(" LIKE ") + additive(scope).sql;
+            if (acceptWord("ESCAPE"))
+                sql += QStringLiteral(" ESCAPE ") + additive(scope).sql;
+            left = Expr{sql, SqlFieldType::Boolean, Expr::Form::Other, {}};
+        } else if (acceptWord("IN")) {
+            left = Expr{left.sql + notText + QStringLiteral(" IN ") + inList(scope, left), SqlFieldType::Boolean,
+                        Expr::Form::Other, {}};
+        } else if (acceptWord("BETWEEN")) {
+            Expr low = additive(scope);
+            expectWord("AND");
+            Expr high = additive(scope);
+            matchLiteral(left, low);
+            matchLiteral(left, high);
+            const QString collate = isText(left) ? kCollate : QString();
+            left = Expr{left.sql + notText + QStringLiteral(" BETWEEN ") + low.sql + collate + QStringLiteral(" AND ")
+                            + high.sql + collate,
+                        SqlFieldType::Boolean, Expr::Form::Other, {}};
+        } else {
+            if (negated)
+                fail(peek());
+            return left;
+        }
+    }
+}
+
+QString SqlParser::inList(const Scope &scope, const Expr &left)
+{
+    expectOperator("(");
+    if (peek().isWord("SELECT")) {
+        const QString sub = select(&scope);
+        expectOperator(")");
+        return QLatin1Char('(') + sub + QLatin1Char(')');
+    }
+    QStringList values;
+    do {
+        Expr value = expression(scope);
+        matchLiteral(left, value);
+        values << value.sql;
+    } while (acceptOperator(","));
+    expectOperator(")");
+    return QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// A comparison in the dialect's sense: typed literals in stored form, a blank field equal to
+// the empty text, German order for text ranges.
+SqlParser::Expr SqlParser::compare(Expr left, QString op, Expr right) const
+{
+    if (op == QLatin1String("=="))
+        op = QStringLiteral("=");
+    else if (op == QLatin1String("!="))
+        op = QStringLiteral("<>");
+    matchLiteral(left, right);
+    matchLiteral(right, left);
+    const auto isBlankLiteral = [](const Expr &e) { return e.form == Expr::Form::TextLiteral && e.text.isEmpty(); };
+    QString sql;
+    if ((op == QLatin1String("=") || op == QLatin1String("<>")) && (isBlankLiteral(left) || isBlankLiteral(right))) {
+        const Expr &field = isBlankLiteral(right) ? left : right;
+        sql = QStringLiteral("ifnull(") + field.sql + QStringLiteral(", '') ") + op + QStringLiteral(" ''");
+    } else if (op != QLatin1String("=") && op != QLatin1String("<>")
+               && ((isText(left) && right.form == Expr::Form::TextLiteral)
+                   || (isText(right) && left.form == Expr::Form::TextLiteral))) {
+        sql = left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql + kCollate;
+    } else {
+        sql = left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql;
+    }
+    return Expr{sql, SqlFieldType::Boolean, Expr::Form::Other, {}};
+}
+
+// Turns a text literal into the stored form of the typed side's field.
+void SqlParser::matchLiteral(const Expr &typed, Expr &literal)
+{
+    if (literal.form != Expr::Form::TextLiteral || typed.form == Expr::Form::TextLiteral)
+        return;
+    if (const auto stored = storedLiteral(typed.type, literal.text)) {
+        literal.sql = *stored;
+        literal.form = Expr::Form::Other;
+    }
+}
+
+bool SqlParser::isText(const Expr &expr)
+{
+    return expr.form != Expr::Form::TextLiteral && (expr.type == SqlFieldType::Text || expr.type == SqlFieldType::Memo);
+}
+
+// A blank operand is the empty text in a concatenation, not NULL.
+QString SqlParser::forConcatenation(const Expr &operand)
+{
+    if (operand.form == Expr::Form::TextLiteral || operand.form == Expr::Form::NumberLiteral)
+        return operand.sql;
+    return QStringLiteral("ifnull(") + operand.sql + QStringLiteral(", '')");
+}
+
+// A value written to a field: literals in stored form, a blank text stored as NULL.
+QString SqlParser::forField(const Expr &value, SqlFieldType target)
+{
+    const bool textField = target == SqlFieldType::Text || target == SqlFieldType::Memo;
+    if (value.form == Expr::Form::TextLiteral) {
+        if (value.text.isEmpty() && target != SqlFieldType::Unknown)
+            return QStringLiteral("NULL");
+        if (const auto stored = storedLiteral(target, value.text))
+            return *stored;
+        return value.sql;
+    }
+    if (textField && value.form != Expr::Form::Null && value.form != Expr::Form::NumberLiteral)
+        return QStringLiteral("nullif(") + value.sql + QStringLiteral(", '')");
+    return value.sql;
+}
+
+SqlParser::Expr SqlParser::additive(const Scope &scope)
+{
+    Expr left = multiplicative(scope);
+    while (peek().isOperator("+") || peek().isOperator("-")) {
+        const QString op = take().text;
+        const Expr right = multiplicative(scope);
+        const SqlFieldType type = left.type == SqlFieldType::Integer && right.type == SqlFieldType::Integer
+            ? SqlFieldType::Integer
+            : SqlFieldType::Unknown;
+        left = Expr{left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql, type, Expr::Form::Other, {}};
+    }
+    return left;
+}
+
+SqlParser::Expr SqlParser::multiplicative(const Scope &scope)
+{
+    Expr left = concatenation(scope);
+    while (peek().isOperator("*") || peek().isOperator("/") || peek().isOperator("%")) {
+        const QString op = take().text;
+        const Expr right = concatenation(scope);
+        left = Expr{left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql, SqlFieldType::Unknown,
+                    Expr::Form::Other, {}};
+    }
+    return left;
+}
+
+SqlParser::Expr SqlParser::concatenation(const Scope &scope)
+{
+    Expr left = unary(scope);
+    if (!peek().isOperator("||"))
+        return left;
+    QString sql = forConcatenation(left);
+    while (acceptOperator("||"))
+        sql += QStringLiteral(" || ") + forConcatenation(unary(scope));
+    return Expr{sql, SqlFieldType::Text, Expr::Form::Other, {}};
+}
+
+SqlParser::Expr SqlParser::unary(const Scope &scope)
+{
+    if (peek().isOperator("-") || peek().isOperator("+")) {
+        const QString op = take().text;
+        const Expr operand = unary(scope);
+        return Expr{op + operand.sql, operand.type, Expr::Form::Other, {}};
+    }
+    return primary(scope);
+}
+
+SqlParser::Expr SqlParser::primary(const Scope &scope)
+{
+    const SqlToken &token = peek();
+    switch (token.kind) {
+    case SqlToken::Kind::Number:
+        take();
+        return Expr{token.text, SqlFieldType::Unknown, Expr::Form::NumberLiteral, {}};
+    case SqlToken::Kind::SingleQuoted:
+        take();
+        return Expr{sqliteStringLiteral(token.text), SqlFieldType::Text, Expr::Form::TextLiteral, token.text};
+    case SqlToken::Kind::DoubleQuoted:
+        if (peek(1).isOperator("."))
+            return columnReference(scope); // "adressen.db".Feld
+        take();
+        return Expr{sqliteStringLiteral(token.text), SqlFieldType::Text, Expr::Form::TextLiteral, token.text};
+    case SqlToken::Kind::Operator:
+        if (token.isOperator("("))
+            return parenthesized(scope);
+        fail(token);
+    case SqlToken::Kind::End:
+        fail(token);
+    case SqlToken::Kind::Identifier:
+        break;
+    }
+    if (acceptWord("NULL"))
+        return Expr{QStringLiteral("NULL"), SqlFieldType::Unknown, Expr::Form::Null, {}};
+    if (acceptWord("TRUE"))
+        return Expr{QStringLiteral("1"), SqlFieldType::Boolean, Expr::Form::Other, {}};
+    if (acceptWord("FALSE"))
+        return Expr{QStringLiteral("0"), SqlFieldType::Boolean, Expr::Form::Other, {}};
+    if (token.isWord("CASE"))
+        return caseExpression(scope);
+    if (acceptWord("EXISTS")) {
+        expectOperator("(");
+        const QString sub = select(&scope);
+        expectOperator(")");
+        return Expr{QStringLiteral("EXISTS (") + sub + QLatin1Char(')'), SqlFieldType::Boolean, Expr::Form::Other, {}};
+    }
+    if (isReserved(token))
+        fail(token);
+    if (peek(1).isOperator("("))
+        return functionCall(scope);
+    return columnReference(scope);
+}
+
+SqlParser::Expr SqlParser::parenthesized(const Scope &scope)
+{
+    expectOperator("(");
+    if (peek().isWord("SELECT")) {
+        const QString sub = select(&scope);
+        expectOperator(")");
+        return Expr{QLatin1Char('(') + sub + QLatin1Char(')'), SqlFieldType::Unknown, Expr::Form::Other, {}};
+    }
+    Expr inner = expression(scope);
+    expectOperator(")");
+    inner.sql = QLatin1Char('(') + inner.sql + QLatin1Char(')');
+    if (inner.form != Expr::Form::TextLiteral)
+        inner.form = Expr::Form::Other;
+    return inner;
+}
+
+SqlParser::Expr SqlParser::caseExpression(const Scope &scope)
+{
+    expectWord("CASE");
+    QString sql = QStringLiteral("CASE");
+    if (!peek().isWord("WHEN"))
+        sql += QLatin1Char(' ') + expression(scope).sql;
+    SqlFieldType type = SqlFieldType::Unknown;
+    do {
+        expectWord("WHEN");
+        sql += QStringLiteral(" WHEN ") + expression(scope).sql;
+        expectWord("THEN");
+        const Expr result = expression(scope);
+        type = result.type;
+        sql += QStringLiteral(" THEN ") + result.sql;
+    } while (peek().isWord("WHEN"));
+    if (acceptWord("ELSE"))
+        sql += QStringLiteral(" ELSE ") + expression(scope).sql;
+    expectWord("END");
+    return Expr{sql + QStringLiteral(" END"), type, Expr::Form::Other, {}};
+}
+
+// H.Feld, Feld, H."Feld", "adressen.db".Feld, H.*
+SqlParser::Expr SqlParser::columnReference(const Scope &scope)
+{
+    QString qualifier;
+    QString field = identifierName();
+    if (acceptOperator(".")) {
+        qualifier = field;
+        if (acceptOperator("*")) {
+            const TableInScope *table = findTable(scope, qualifier);
+            return Expr{sqliteIdentifier(table ? table->alias : qualifier) + QStringLiteral(".*"), SqlFieldType::Unknown,
+                        Expr::Form::Other, {}};
+        }
+        field = identifierName();
+    }
+    const SqlFieldType type = typeOfColumn(scope, qualifier, field);
+    QString sql = sqliteIdentifier(field);
+    if (!qualifier.isEmpty()) {
+        const TableInScope *table = findTable(scope, qualifier);
+        sql = sqliteIdentifier(table ? table->alias : qualifier) + QLatin1Char('.') + sql;
+    }
+    return Expr{sql, type, Expr::Form::Column, {}};
+}
+
+SqlParser::Expr SqlParser::functionCall(const Scope &scope)
+{
+    const SqlToken &name = peek();
+    if (name.isWord("CAST"))
+        return castCall(scope);
+    if (name.isWord("SUBSTRING"))
+        return substringCall(scope);
+    if (name.isWord("TRIM"))
+        return trimCall(scope);
+    if (name.isWord("EXTRACT"))
+        return extractCall(scope);
+    for (const char *aggregate : {"COUNT", "SUM", "AVG", "MIN", "MAX"}) {
+        if (name.isWord(aggregate))
+            return aggregateCall(scope, QString::fromLatin1(aggregate));
+    }
+    return genericCall(scope, name.text);
+}
+
+SqlParser::Expr SqlParser::castCall(const Scope &scope)
+{
+    expectWord("CAST");
+    expectOperator("(");
+    const Expr value = expression(scope);
+    expectWord("AS");
+    const SqlToken &typeToken = take();
+    const QString type = typeToken.text.toUpper();
+    QString size;
+    if (acceptOperator("(")) {
+        const SqlToken &sizeToken = take();
+        if (sizeToken.kind != SqlToken::Kind::Number)
+            fail(sizeToken, QStringLiteral("Feldgröße"));
+        size = sizeToken.text;
+        if (acceptOperator(","))
+            take();
+        expectOperator(")");
+    }
+    expectOperator(")");
+
+    const auto stored = [&](SqlFieldType target, const QString &otherwise) {
+        if (value.form == Expr::Form::TextLiteral) {
+            if (const auto literal = storedLiteral(target, value.text))
+                return Expr{*literal, target, Expr::Form::Other, {}};
+        }
+        return Expr{otherwise, target, Expr::Form::Other, {}};
+    };
+    if (type == QLatin1String("CHAR") || type == QLatin1String("VARCHAR")) {
+        const QString text = QStringLiteral("CAST(") + value.sql + QStringLiteral(" AS TEXT)");
+        return Expr{size.isEmpty() ? text : QStringLiteral("substr(%1, 1, %2)").arg(text, size), SqlFieldType::Text,
+                    Expr::Form::Other, {}};
+    }
+    if (type == QLatin1String("INTEGER") || type == QLatin1String("SMALLINT") || type == QLatin1String("INT"))
+        return Expr{QStringLiteral("CAST(") + value.sql + QStringLiteral(" AS INTEGER)"), SqlFieldType::Integer,
+                    Expr::Form::Other, {}};
+    if (type == QLatin1String("FLOAT") || type == QLatin1String("NUMERIC") || type == QLatin1String("DECIMAL")
+        || type == QLatin1String("MONEY"))
+        return Expr{QStringLiteral("CAST(") + value.sql + QStringLiteral(" AS REAL)"), SqlFieldType::Float,
+                    Expr::Form::Other, {}};
+    if (type == QLatin1String("TIMESTAMP"))
+        return stored(SqlFieldType::Timestamp, value.sql);
+    if (type == QLatin1String("DATE"))
+        return stored(SqlFieldType::Date, value.sql);
+    if (type == QLatin1String("TIME"))
+        return stored(SqlFieldType::Time, value.sql);
+    if (type == QLatin1String("BOOLEAN"))
+        return stored(SqlFieldType::Boolean, QStringLiteral("CAST(") + value.sql + QStringLiteral(" AS INTEGER)"));
+    fail(typeToken, QStringLiteral("Feldtyp"));
+}
+
+// SUBSTRING(x FROM n [FOR m]) and SUBSTRING(x, n [, m])
+SqlParser::Expr SqlParser::substringCall(const Scope &scope)
+{
+    expectWord("SUBSTRING");
+    expectOperator("(");
+    const Expr value = expression(scope);
+    QString sql = QStringLiteral("substr(") + value.sql;
+    if (acceptWord("FROM")) {
+        sql += QStringLiteral(", ") + expression(scope).sql;
+        if (acceptWord("FOR"))
+            sql += QStringLiteral(", ") + expression(scope).sql;
+    } else {
+        expectOperator(",");
+        sql += QStringLiteral(", ") + expression(scope).sql;
+        if (acceptOperator(","))
+            sql += QStringLiteral(", ") + expression(scope).sql;
+    }
+    expectOperator(")");
+    return Expr{sql + QLatin1Char(')'), SqlFieldType::Text, Expr::Form::Other, {}};
+}
+
+// TRIM([LEADING|TRAILING|BOTH] [chars] FROM x) and TRIM(x)
+SqlParser::Expr SqlParser::trimCall(const Scope &scope)
+{
+    expectWord("TRIM");
+    expectOperator("(");
+    QString function = QStringLiteral("trim");
+    if (acceptWord("LEADING"))
+        function = QStringLiteral("ltrim");
+    else if (acceptWord("TRAILING"))
+        function = QStringLiteral("rtrim");
+    else
+        acceptWord("BOTH");
+    QString characters;
+    Expr value;
+    if (acceptWord("FROM")) {
+        value = expression(scope);
+    } else {
+        value = expression(scope);
+        if (acceptWord("FROM")) {
+            characters = value.sql;
+            value = expression(scope);
+        }
+    }
+    expectOperator(")");
+    QString sql = function + QLatin1Char('(') + value.sql;
+    if (!characters.isEmpty())
+        sql += QStringLiteral(", ") + characters;
+    return Expr{sql + QLatin1Char(')'), SqlFieldType::Text, Expr::Form::Other, {}};
+}
+
+// EXTRACT(YEAR FROM x): the dates are stored as ISO text, which strftime reads.
+SqlParser::Expr SqlParser::extractCall(const Scope &scope)
+{
+    expectWord("EXTRACT");
+    expectOperator("(");
+    const SqlToken &part = take();
+    static const QHash<QString, QString> formats = {
+        {QStringLiteral("YEAR"), QStringLiteral("%Y")},   {QStringLiteral("MONTH"), QStringLiteral("%m")},
+        {QStringLiteral("DAY"), QStringLiteral("%d")},    {QStringLiteral("HOUR"), QStringLiteral("%H")},
+        {QStringLiteral("MINUTE"), QStringLiteral("%M")}, {QStringLiteral("SECOND"), QStringLiteral("%S")},
+    };
+    const QString format = part.kind == SqlToken::Kind::Identifier ? formats.value(part.text.toUpper()) : QString();
+    if (format.isEmpty())
+        fail(part, QStringLiteral("YEAR"));
+    expectWord("FROM");
+    const Expr value = expression(scope);
+    expectOperator(")");
+    return Expr{QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)").arg(format, value.sql), SqlFieldType::Integer,
+                Expr::Form::Other, {}};
+}
+
+SqlParser::Expr SqlParser::aggregateCall(const Scope &scope, const QString &name)
+{
+    take();
+    expectOperator("(");
+    if (name == QLatin1String("COUNT") && acceptOperator("*")) {
+        expectOperator(")");
+        return Expr{QStringLiteral("COUNT(*)"), SqlFieldType::Integer, Expr::Form::Other, {}};
+    }
+    const bool distinct = acceptWord("DISTINCT");
+    if (!distinct)
+        acceptWord("ALL");
+    const Expr value = expression(scope);
+    expectOperator(")");
+    SqlFieldType type = value.type;
+    if (name == QLatin1String("COUNT"))
+        type = SqlFieldType::Integer;
+    else if (name == QLatin1String("AVG"))
+        type = SqlFieldType::Float;
+    return Expr{name + QLatin1Char('(') + (distinct ? QStringLiteral("DISTINCT ") : QString()) + value.sql
+                    + QLatin1Char(')'),
+                type, Expr::Form::Other, {}};
+}
+
+// lower(), upper() and any other function by name; lower and upper are the connection's
+// umlaut-aware ones.
+SqlParser::Expr SqlParser::genericCall(const Scope &scope, const QString &name)
+{
+    const SqlToken &nameToken = take();
+    for (const QChar c : name) {
+        if (c.unicode() > 0x7f || !(c.isLetterOrNumber() || c == u'_'))
+            fail(nameToken);
+    }
+    expectOperator("(");
+    QStringList arguments;
+    SqlFieldType firstType = SqlFieldType::Unknown;
+    if (!peek().isOperator(")")) {
+        do {
+            const Expr argument = expression(scope);
+            if (arguments.isEmpty())
+                firstType = argument.type;
+            arguments << argument.sql;
+        } while (acceptOperator(","));
+    }
+    expectOperator(")");
+    const QString lowerName = name.toLower();
+    SqlFieldType type = SqlFieldType::Unknown;
+    if (lowerName == QLatin1String("lower") || lowerName == QLatin1String("upper"))
+        type = firstType == SqlFieldType::Memo ? SqlFieldType::Memo : SqlFieldType::Text;
+    return Expr{lowerName + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')'), type,
+                Expr::Form::Other, {}};
+}
+
+} // namespace engine
