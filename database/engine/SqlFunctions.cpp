@@ -9,6 +9,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -52,15 +53,40 @@ void changeCase(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_text(context, result.constData(), int(result.size()), SQLITE_TRANSIENT);
 }
 
+// UTF-16 text of a UTF-8 value; ASCII is widened on the stack, as sorting compares often.
+class Utf16Text
+{
+public:
+    Utf16Text(const void *data, int size)
+    {
+        const auto *bytes = static_cast<const unsigned char *>(data);
+        if (isAscii(bytes, size)) {
+            m_ascii.resize(size);
+            for (int i = 0; i < size; ++i)
+                m_ascii[i] = char16_t(bytes[i]);
+            m_view = QStringView(m_ascii.constData(), size);
+        } else {
+            m_text = QString::fromUtf8(static_cast<const char *>(data), size);
+            m_view = m_text;
+        }
+    }
+    QStringView view() const { return m_view; }
+
+private:
+    QVarLengthArray<char16_t, 256> m_ascii;
+    QString m_text;
+    QStringView m_view;
+};
+
 int germanCompare(void *collator, int sizeA, const void *a, int sizeB, const void *b)
 {
-    const QString left = QString::fromUtf8(static_cast<const char *>(a), sizeA);
-    const QString right = QString::fromUtf8(static_cast<const char *>(b), sizeB);
-    const int result = static_cast<QCollator *>(collator)->compare(left, right);
+    const Utf16Text left(a, sizeA);
+    const Utf16Text right(b, sizeB);
+    const int result = static_cast<QCollator *>(collator)->compare(left.view(), right.view());
     if (result != 0)
         return result;
     // Keep the order total: texts the collator treats as equal still differ byte-wise.
-    return left.compare(right);
+    return left.view().compare(right.view());
 }
 
 void destroyCollator(void *collator)
@@ -85,7 +111,6 @@ void prepareSqlConnection(sqlite3 *db)
     // Translated statements quote every literal with single quotes; a double-quoted name that
     // names no column must fail instead of silently becoming a text.
     check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), "DQS");
-    check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr), "DQS");
 
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     check(db, sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, &changeCase<false>, nullptr, nullptr, nullptr),

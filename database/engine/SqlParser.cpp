@@ -1080,7 +1080,12 @@ SqlParser::Expr SqlParser::castCall(const Scope &scope)
         return Expr{otherwise, target, Expr::Form::Other, {}};
     };
     if (type == QLatin1String("CHAR") || type == QLatin1String("VARCHAR")) {
-        const QString text = QStringLiteral("CAST(") + value.sql + QStringLiteral(" AS TEXT)");
+        // Dates become text as the user reads them, not in their stored form.
+        QString text = QStringLiteral("CAST(") + value.sql + QStringLiteral(" AS TEXT)");
+        if (value.type == SqlFieldType::Timestamp)
+            text = QStringLiteral("strftime('%d.%m.%Y %H:%M:%S', ") + value.sql + QLatin1Char(')');
+        else if (value.type == SqlFieldType::Date)
+            text = QStringLiteral("strftime('%d.%m.%Y', ") + value.sql + QLatin1Char(')');
         return Expr{size.isEmpty() ? text : QStringLiteral("substr(%1, 1, %2)").arg(text, size), SqlFieldType::Text,
                     Expr::Form::Other, {}};
     }

@@ -308,6 +308,9 @@ void TestSqlTranslator::select_data()
         << R"(SELECT CAST((2026 - (CAST(SUBSTRING(H.Jahrestag FROM 7) AS INTEGER))) AS CHAR(4)) AS Alter_ FROM adressen H WHERE H.ID_0 = "1")"
         << "66";
     QTest::newRow("CAST AS CHAR cuts the text") << R"(SELECT CAST(H.Name AS CHAR(3)) FROM adressen H WHERE H.ID_0 = "7")" << "Adl";
+    QTest::newRow("CAST of dates to CHAR reads as the user writes them")
+        << R"(SELECT CAST(H.Geaendert AS CHAR(19)), CAST(H.Geburt AS CHAR(10)), CAST(H.Geaendert AS CHAR(10)) FROM adressen H WHERE H.ID_0 = "1")"
+        << "15.03.2020 10:30:00|01.05.1980|15.03.2020";
     QTest::newRow("integer division in CAST")
         << R"(SELECT CAST( (  2 / CAST(SUBSTRING(H.Jahrestag FROM 5 FOR 1) AS INTEGER)   )  AS CHAR(4)) AS ID_Sort FROM adressen H WHERE H.ID_0 = "3")"
         << "1";
@@ -332,6 +335,19 @@ void TestSqlTranslator::select_data()
     QTest::newRow("CASE expression")
         << R"(SELECT CASE WHEN Anzahl > 5 THEN "viel" ELSE "wenig" END FROM adressen WHERE ID_0 IN ("1", "3") ORDER BY ID_0)"
         << "wenig; viel";
+    QTest::newRow("search dialog block with UNION, NOT and memo spellings")
+        << "SELECT H.ID_0, \"A\" AS ID_U FROM adressen H\n"
+           "WHERE (H.Satztyp <> \"#\")\n"
+           "AND (H.Geaendert >= \"01.01.1900 00:00:00\") AND (H.Geaendert <= \"31.12.2030 23:59:59\")\n"
+           "AND\n        (\n                   \n          (\n"
+           "(lower(H.Name) LIKE \"%mü%\") OR\n(lower(H.Vorname) LIKE \"%mü%\") \n"
+           " OR ((H.Notizen LIKE \"%notiz%\") OR (H.Notizen LIKE \"%NOTIZ%\") OR (H.Notizen LIKE \"%Notiz%\"))\n"
+           "          )\n        )\n\nUNION\n\n"
+           "SELECT H.ID_0, U.ID_U FROM adressen H, adressen_unter U\n"
+           "WHERE (H.Satztyp <> \"#\")\nAND (H.ID_0 = U.ID_1)\n"
+           "AND\n        (\n         NOT\n          ((lower(U.ID_U) LIKE \"%w%\") OR (U.ID_A IS NULL))\n        )\n"
+           "ORDER BY 1, 2 DESC"
+        << "1|A; 4|J";
     QTest::newRow("comments and a trailing semicolon")
         << "SELECT ID_0 /* Schlüssel */ FROM adressen -- Haupttabelle\n WHERE ID_0 = \"4\";  -- Ende" << "4";
 
