@@ -3,6 +3,8 @@
 #include "DataSet.h"
 #include "SqlTranslator.h"
 
+#include <QHash>
+
 namespace engine {
 
 // Local SQL on the tables of one folder, in the suite's dialect. open() runs a SELECT and
@@ -43,7 +45,9 @@ public:
     SqlFieldType fieldType(const QString &tableFile, const QString &field) const override;
 
 private:
+    FieldDefs fieldsOf(const QString &tableFile) const;
     QString m_folder;
+    mutable QHash<QString, FieldDefs> m_cache;
 };
 
 } // namespace engine

@@ -1,0 +1,72 @@
+#include "BatchCopy.h"
+
+#include "FieldValue.h"
+#include "SqliteConnection.h"
+#include "StorageConventions.h"
+#include "Table.h"
+
+namespace engine {
+
+namespace {
+
+struct FieldPair {
+    int source;
+    FieldDef target;
+};
+
+QList<FieldPair> matchFields(const FieldDefs &source, const FieldDefs &target, BatchCopy::Mode mode)
+{
+    QList<FieldPair> pairs;
+    for (int t = 0; t < target.size(); ++t) {
+        if (mode == BatchCopy::Mode::Append && target.at(t).type == FieldType::AutoInc)
+            continue;
+        const int s = mode == BatchCopy::Mode::Create ? t : indexOfField(source, target.at(t).name);
+        if (s >= 0)
+            pairs.append({s, target.at(t)});
+    }
+    return pairs;
+}
+
+} // namespace
+
+int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString &targetFile, Mode mode)
+{
+    if (!source.isActive())
+        source.open();
+    source.checkBrowseMode();
+    Table target(targetFolder, targetFile);
+    const FieldDefs sourceFields = source.fieldDefs();
+    if (mode == Mode::Create) {
+        target.create(sourceFields);
+    } else if (!target.exists()) {
+        throw EngineError(QStringLiteral("Die Zieltabelle \"%1\" wurde nicht gefunden.").arg(targetFile));
+    }
+    auto connection = SqliteConnection::open(target.filePath());
+    checkTableAccess(*connection);
+    const QList<FieldPair> pairs = matchFields(sourceFields, fieldDefsOf(*connection), mode);
+    if (pairs.isEmpty())
+        return 0;
+    QStringList columns;
+    QStringList marks;
+    for (const FieldPair &pair : pairs) {
+        columns.append(quoteIdentifier(pair.target.name));
+        marks.append(QStringLiteral("?"));
+    }
+    WriteTransaction transaction(*connection);
+    SqliteStatement insert(connection->handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                     .arg(QLatin1String(kDataTable), columns.join(QLatin1String(", ")),
+                                                          marks.join(QLatin1String(", "))));
+    const int count = source.recordCount();
+    for (int row = 0; row < count; ++row) {
+        for (int i = 0; i < pairs.size(); ++i) {
+            const QVariant value = source.valueAt(row, pairs.at(i).source);
+            insert.bind(i + 1, fieldvalue::fromValue(pairs.at(i).target, value));
+        }
+        insert.step();
+        insert.reset();
+    }
+    transaction.commit();
+    return count;
+}
+
+} // namespace engine

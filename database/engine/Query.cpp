@@ -1,0 +1,198 @@
+#include "Query.h"
+
+#include "SqliteConnection.h"
+#include "StorageConventions.h"
+#include "Table.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxAttachedTables = 10;
+
+QString schemaName(const SqlTableRef &table)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(table.schema).hasMatch())
+        throw EngineError(QStringLiteral("Ungültiger Schemaname \"%1\".").arg(table.schema));
+    return table.schema;
+}
+
+// Attaches the files a statement uses; every file must exist except the one it creates.
+void attachTables(SqliteConnection &connection, const QString &folder, const TranslatedStatement &statement)
+{
+    if (statement.tables.size() > kMaxAttachedTables)
+        throw EngineError(QStringLiteral("Eine SQL-Anweisung kann höchstens %1 Tabellen verwenden (hier: %2).")
+                              .arg(kMaxAttachedTables)
+                              .arg(statement.tables.size()));
+    for (int i = 0; i < statement.tables.size(); ++i) {
+        const SqlTableRef &table = statement.tables.at(i);
+        const QString path = resolveTableFile(folder, table.fileName);
+        const bool creates = statement.kind == TranslatedStatement::Kind::CreateTable && i == 0;
+        if (creates && QFileInfo::exists(path))
+            throw EngineError(QStringLiteral("Die Tabelle \"%1\" existiert bereits.").arg(table.fileName));
+        if (!creates && !QFileInfo(path).isFile())
+            throw EngineError(QStringLiteral("Die Tabelle \"%1\" wurde nicht gefunden.").arg(table.fileName));
+        connection.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaName(table)), {path});
+        if (!creates) {
+            const QString stored = connection.metaValue(QStringLiteral("password_hash"), table.schema);
+            if (!stored.isEmpty())
+                Table(path).checkAccess();
+        }
+    }
+}
+
+void detachTables(SqliteConnection &connection, const TranslatedStatement &statement)
+{
+    for (const SqlTableRef &table : statement.tables)
+        sqlite3_exec(connection.handle(), QStringLiteral("DETACH DATABASE %1").arg(table.schema).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+}
+
+QString withoutTrailingSemicolon(QString sql)
+{
+    sql = sql.trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql = sql.left(sql.size() - 1).trimmed();
+    return sql;
+}
+
+// Declared type of a result column: the origin column's, or one guessed from the value.
+QString resultColumnType(const SqliteStatement &select, int column, bool hasRow)
+{
+    const QString declared = select.columnDeclaredType(column);
+    if (!declared.isEmpty() && FieldDef::fromDeclaredType(QString(), declared))
+        return FieldDef::fromDeclaredType(QString(), declared)->columnType();
+    if (hasRow) {
+        switch (sqlite3_column_type(select.handle(), column)) {
+        case SQLITE_INTEGER: return QStringLiteral("INTEGER");
+        case SQLITE_FLOAT: return QStringLiteral("FLOAT");
+        default: break;
+        }
+    }
+    return QStringLiteral("CHAR(255)");
+}
+
+} // namespace
+
+Query::Query() { setReadOnly(true); }
+Query::Query(const QString &folder) : Query() { m_folder = folder; }
+Query::~Query() { close(); }
+
+void Query::setFolder(const QString &folder)
+{
+    close();
+    m_folder = folder;
+}
+
+QString Query::queryFolder() const { return m_folder; }
+
+void Query::setSql(const QString &sql)
+{
+    close();
+    m_sql = sql;
+}
+
+QString Query::sql() const { return m_sql; }
+int Query::rowCount() const { return isActive() ? recordCount() : m_rowsAffected; }
+
+std::shared_ptr<SqliteConnection> Query::openConnection()
+{
+    setReadOnly(true);
+    const TranslatedStatement statement = translateSql(m_sql, FolderSchemaLookup(m_folder));
+    if (statement.kind != TranslatedStatement::Kind::Select)
+        throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
+    auto connection = SqliteConnection::openTemporary();
+    attachTables(*connection, m_folder, statement);
+    try {
+        const QString select = withoutTrailingSemicolon(statement.sql);
+        QStringList columns;
+        {
+            SqliteStatement probe(connection->handle(), select);
+            const bool hasRow = probe.step();
+            QSet<QString> used;
+            for (int i = 0; i < probe.columnCount(); ++i) {
+                QString name = probe.columnName(i);
+                if (name.isEmpty())
+                    name = QStringLiteral("Feld%1").arg(i + 1);
+                const QString base = name;
+                for (int n = 1; used.contains(name.toLower()); ++n)
+                    name = base + QLatin1Char('_') + QString::number(n);
+                used.insert(name.toLower());
+                columns.append(quoteIdentifier(name) + QLatin1Char(' ') + resultColumnType(probe, i, hasRow));
+            }
+        }
+        connection->exec(QStringLiteral("CREATE TABLE main.%1 (%2)").arg(QLatin1String(kDataTable), columns.join(QLatin1String(", "))));
+        // The ORDER BY of the select becomes the physical (rowid) order of the result.
+        connection->exec(QStringLiteral("INSERT INTO main.%1 %2").arg(QLatin1String(kDataTable), select), {});
+    } catch (...) {
+        detachTables(*connection, statement);
+        throw;
+    }
+    detachTables(*connection, statement);
+    return connection;
+}
+
+int Query::execSql()
+{
+    close();
+    const TranslatedStatement statement = translateSql(m_sql, FolderSchemaLookup(m_folder));
+    auto connection = SqliteConnection::openTemporary();
+    attachTables(*connection, m_folder, statement);
+    int changes = 0;
+    try {
+        WriteTransaction transaction(*connection);
+        changes = connection->exec(withoutTrailingSemicolon(statement.sql), {});
+        for (const QString &following : statement.followingSql)
+            connection->exec(withoutTrailingSemicolon(following), {});
+        if (statement.kind == TranslatedStatement::Kind::CreateTable && !statement.tables.isEmpty())
+            connection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (key TEXT PRIMARY KEY, value TEXT)")
+                                 .arg(schemaName(statement.tables.first()), QLatin1String(kMetaTable)));
+        transaction.commit();
+        if (statement.kind == TranslatedStatement::Kind::CreateTable || statement.kind == TranslatedStatement::Kind::DropTable
+            || statement.kind == TranslatedStatement::Kind::AlterTable)
+            changes = 0;
+    } catch (...) {
+        detachTables(*connection, statement);
+        throw;
+    }
+    detachTables(*connection, statement);
+    if (statement.kind == TranslatedStatement::Kind::DropTable && !statement.tables.isEmpty())
+        Table(m_folder, statement.tables.first().fileName).remove();
+    m_rowsAffected = changes;
+    return changes;
+}
+
+FieldDefs FolderSchemaLookup::fieldsOf(const QString &tableFile) const
+{
+    const QString key = tableFile.toLower();
+    auto cached = m_cache.constFind(key);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    const Table table(m_folder, tableFile);
+    const FieldDefs fields = table.exists() ? table.fieldDefs() : FieldDefs();
+    m_cache.insert(key, fields);
+    return fields;
+}
+
+QStringList FolderSchemaLookup::fieldNames(const QString &tableFile) const
+{
+    QStringList names;
+    for (const FieldDef &field : fieldsOf(tableFile))
+        names.append(field.name);
+    return names;
+}
+
+SqlFieldType FolderSchemaLookup::fieldType(const QString &tableFile, const QString &field) const
+{
+    const FieldDefs fields = fieldsOf(tableFile);
+    const int index = indexOfField(fields, field);
+    return index < 0 ? SqlFieldType::Unknown : sqlFieldType(fields.at(index).type);
+}
+
+} // namespace engine
