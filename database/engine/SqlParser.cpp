@@ -271,19 +271,17 @@ QString SqlParser::selectItems(const Scope &scope, const TargetTypes *targets)
     QStringList items;
     do {
         const qsizetype index = items.size();
-        const SqlFieldType target =
-            targets && index < targets->size() ? targets->at(index) : SqlFieldType::Unknown;
-        items << selectItem(scope, target);
+        items << selectItem(scope, targets && index < targets->size() ? targets->at(index) : Target());
     } while (acceptOperator(","));
     return items.join(QStringLiteral(", "));
 }
 
-QString SqlParser::selectItem(const Scope &scope, SqlFieldType target)
+QString SqlParser::selectItem(const Scope &scope, Target target)
 {
     if (acceptOperator("*"))
         return QStringLiteral("*");
     Expr value = expression(scope);
-    QString sql = target == SqlFieldType::Unknown ? value.sql : forField(value, target);
+    QString sql = target.type == SqlFieldType::Unknown ? value.sql : forField(value, target);
     if (acceptWord("AS") || peek().kind == SqlToken::Kind::DoubleQuoted
         || (peek().kind == SqlToken::Kind::Identifier && !isReserved(peek())))
         sql += QStringLiteral(" AS ") + sqliteIdentifier(identifierName());
@@ -398,7 +396,7 @@ TranslatedStatement SqlParser::insertStatement()
     }
     TargetTypes targets;
     for (const QString &column : std::as_const(columns))
-        targets << fieldType(fileName, column);
+        targets << target(fileName, column);
 
     Scope scope;
     if (peek().isWord("SELECT")) {
@@ -437,7 +435,7 @@ TranslatedStatement SqlParser::updateStatement()
             column = identifierName(); // SQLite takes the bare name: the table is given
         expectOperator("=");
         const Expr value = expression(scope);
-        assignments << sqliteIdentifier(column) + QStringLiteral(" = ") + forField(value, fieldType(fileName, column));
+        assignments << sqliteIdentifier(column) + QStringLiteral(" = ") + forField(value, target(fileName, column));
     } while (acceptOperator(","));
     QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
     if (acceptWord("WHERE"))
@@ -601,6 +599,7 @@ QString SqlParser::declaredType()
 QString SqlParser::tableFileName()
 {
     const SqlToken &token = take();
+    m_tablePosition = token.position;
     QString name;
     if (token.kind == SqlToken::Kind::DoubleQuoted) {
         name = token.text.trimmed();
@@ -638,7 +637,9 @@ QString SqlParser::attach(const QString &fileName)
 QString SqlParser::existingSchema(const QString &fileName)
 {
     if (fieldNames(fileName).isEmpty())
-        throw EngineError(QStringLiteral("Die Tabelle \"%1\" ist nicht vorhanden.").arg(fileName));
+        throw EngineError(QStringLiteral("Die Tabelle \"%1\" ist nicht vorhanden (Position %2).")
+                              .arg(fileName)
+                              .arg(m_tablePosition));
     return attach(fileName);
 }
 
@@ -672,6 +673,15 @@ SqlFieldType SqlParser::fieldType(const QString &fileName, const QString &field)
             return m_schema.fieldType(fileName, name);
     }
     return SqlFieldType::Unknown;
+}
+
+SqlParser::Target SqlParser::target(const QString &fileName, const QString &field)
+{
+    for (const QString &name : fieldNames(fileName)) {
+        if (name.compare(field, Qt::CaseInsensitive) == 0)
+            return Target{m_schema.fieldType(fileName, name), m_schema.fieldSize(fileName, name)};
+    }
+    return Target();
 }
 
 const SqlParser::TableInScope *SqlParser::findTable(const Scope &scope, const QString &qualifier) const
@@ -866,20 +876,27 @@ QString SqlParser::forConcatenation(const Expr &operand)
     return QStringLiteral("ifnull(") + operand.sql + QStringLiteral(", '')");
 }
 
-// A value written to a field: literals in stored form, a blank text stored as NULL.
-QString SqlParser::forField(const Expr &value, SqlFieldType target)
+// A value written to a field: literals in stored form, a blank text stored as NULL, a text
+// cut to its field's size.
+QString SqlParser::forField(const Expr &value, Target target)
 {
-    const bool textField = target == SqlFieldType::Text || target == SqlFieldType::Memo;
+    const bool textField = target.type == SqlFieldType::Text || target.type == SqlFieldType::Memo;
+    const bool cut = target.type == SqlFieldType::Text && target.size > 0;
     if (value.form == Expr::Form::TextLiteral) {
-        if (value.text.isEmpty() && target != SqlFieldType::Unknown)
+        if (value.text.isEmpty() && target.type != SqlFieldType::Unknown)
             return QStringLiteral("NULL");
-        if (const auto stored = storedLiteral(target, value.text))
+        if (const auto stored = storedLiteral(target.type, value.text))
             return *stored;
-        return value.sql;
+        return cut ? sqliteStringLiteral(value.text.left(target.size)) : value.sql;
     }
-    if (textField && value.form != Expr::Form::Null && value.form != Expr::Form::NumberLiteral)
-        return QStringLiteral("nullif(") + value.sql + QStringLiteral(", '')");
-    return value.sql;
+    if (!textField || value.form == Expr::Form::Null)
+        return value.sql;
+    QString sql = value.sql;
+    if (value.form != Expr::Form::NumberLiteral)
+        sql = QStringLiteral("nullif(") + sql + QStringLiteral(", '')");
+    if (cut)
+        sql = QStringLiteral("substr(%1, 1, %2)").arg(sql).arg(target.size);
+    return sql;
 }
 
 SqlParser::Expr SqlParser::additive(const Scope &scope)

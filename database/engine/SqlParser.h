@@ -37,7 +37,12 @@ private:
         Form form = Form::Other;
         QString text; // the value of a text literal
     };
-    using TargetTypes = QList<SqlFieldType>;
+    // A field a value is written to.
+    struct Target {
+        SqlFieldType type = SqlFieldType::Unknown;
+        int size = 0;
+    };
+    using TargetTypes = QList<Target>;
 
     // Token cursor
     const SqlToken &peek(int ahead = 0) const;
@@ -63,7 +68,7 @@ private:
     QString select(const Scope *outer, const TargetTypes *targets = nullptr);
     QString selectCore(const Scope *outer, const TargetTypes *targets, Scope &scope);
     QString selectItems(const Scope &scope, const TargetTypes *targets);
-    QString selectItem(const Scope &scope, SqlFieldType target);
+    QString selectItem(const Scope &scope, Target target);
     QString fromClause(Scope &scope);
     QString tableReference(Scope &scope);
     QString orderBy(const Scope &scope);
@@ -79,6 +84,7 @@ private:
     QString optionalAlias(const QString &fileName);
     QStringList fieldNames(const QString &fileName);
     SqlFieldType fieldType(const QString &fileName, const QString &field);
+    Target target(const QString &fileName, const QString &field);
     const TableInScope *findTable(const Scope &scope, const QString &qualifier) const;
     SqlFieldType typeOfColumn(const Scope &scope, const QString &qualifier, const QString &field);
     QString identifierName();
@@ -109,12 +115,13 @@ private:
     QString inList(const Scope &scope, const Expr &left);
     static void matchLiteral(const Expr &typed, Expr &literal);
     static QString forConcatenation(const Expr &operand);
-    static QString forField(const Expr &value, SqlFieldType target);
+    static QString forField(const Expr &value, Target target);
     static bool isText(const Expr &expr);
 
     const QList<SqlToken> &m_tokens;
     const SqlSchemaLookup &m_schema;
     int m_pos = 0;
+    int m_tablePosition = 0; // of the table name read last, for messages
     QList<SqlTableRef> m_tables;
     QHash<QString, QStringList> m_fieldNames;
 };

@@ -19,6 +19,9 @@ public:
     // Fields of a table file in order ("adressen.db"); empty when the file does not exist.
     virtual QStringList fieldNames(const QString &tableFile) const = 0;
     virtual SqlFieldType fieldType(const QString &tableFile, const QString &field) const = 0;
+    // Declared size of a CHAR(n) field; 0 when unknown. Texts written by INSERT and UPDATE
+    // are cut to it.
+    virtual int fieldSize(const QString &tableFile, const QString &field) const { return 0; }
 };
 
 // A table file a statement uses, and the schema name under which it must be attached.

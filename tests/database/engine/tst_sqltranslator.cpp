@@ -39,6 +39,15 @@ public:
         return SqlFieldType::Unknown;
     }
 
+    int fieldSize(const QString &tableFile, const QString &field) const override
+    {
+        for (const auto &column : columns(tableFile)) {
+            if (column.first.compare(field, Qt::CaseInsensitive) == 0 && column.second.startsWith(QLatin1String("CHAR(")))
+                return column.second.mid(5).chopped(1).toInt();
+        }
+        return 0;
+    }
+
     // (name, declared type) of the data table
     QList<QPair<QString, QString>> columns(const QString &tableFile) const
     {
@@ -543,9 +552,16 @@ void TestSqlTranslator::dataChanges_data()
         << R"(SELECT ID_0 FROM adressen ORDER BY ID_0)" << "1; 2; 4; 5; 6; 8";
     QTest::newRow("delete with alias")
         << R"(DELETE FROM adressen H WHERE H.Satztyp <> "H")" << R"(SELECT COUNT(*) FROM adressen)" << "6";
+    QTest::newRow("texts cut to the field size")
+        << R"(INSERT INTO adressen (ID_0, Satztyp, Name, Vorname) VALUES ("9", "HX", "Abcdefghijklmnopqrstuvwxyz0123456789", "Vor" || "namenname12345678901234567890"))"
+        << R"(SELECT Satztyp, Name, Vorname FROM adressen WHERE ID_0 = "9")"
+        << "H|Abcdefghijklmnopqrstuvwxyz0123|Vornamenname123456789012345678";
+    QTest::newRow("update cuts an expression")
+        << R"(UPDATE adressen SET Satztyp = lower(Name) WHERE ID_0 = "1")"
+        << R"(SELECT Satztyp FROM adressen WHERE ID_0 = "1")" << "m";
     QTest::newRow("insert select from another file")
         << R"(INSERT INTO "adressen_unter.db" (ID_0, ID_1, ID_U) SELECT "n" || H.ID_0, H.ID_0, H.Vorname FROM "adressen.db" H WHERE H.ID_0 IN ("1", "2"))"
-        << R"(SELECT ID_0, ID_1, ID_U FROM adressen_unter WHERE ID_0 LIKE "n%" ORDER BY ID_0)" << "n1|1|Anna; n2|2|<null>";
+        << R"(SELECT ID_0, ID_1, ID_U FROM adressen_unter WHERE ID_0 LIKE "n%" ORDER BY ID_0)" << "n1|1|A; n2|2|<null>"; // ID_U is CHAR(1)
 }
 
 void TestSqlTranslator::dataChanges()
@@ -617,7 +633,7 @@ void TestSqlTranslator::errors_data()
                                        << "Nicht abgeschlossene Zeichenkette ab Position 40.";
     QTest::newRow("unknown character") << R"(SELECT ID_0 FROM adressen WHERE Name = ?)"
                                        << "Unerwartetes Zeichen \"?\" an Position 40.";
-    QTest::newRow("missing table") << R"(SELECT * FROM "fehlt.db")" << "Die Tabelle \"fehlt.db\" ist nicht vorhanden.";
+    QTest::newRow("missing table") << R"(SELECT * FROM "fehlt.db")" << "Die Tabelle \"fehlt.db\" ist nicht vorhanden (Position 15).";
     QTest::newRow("path in table name") << R"(SELECT * FROM "../adressen.db")"
                                         << "Ungültiger Tabellenname \"../adressen.db\" an Position 15.";
     QTest::newRow("unknown CAST type") << R"(SELECT CAST(Name AS WURST) FROM adressen)"
