@@ -143,3 +143,11 @@ QString StandardFeldBeschriftung(int seite, const QString &feldname)
 {
     return QStringLiteral("Feld") + QString::number(seite) + QLatin1Char('-') + feldname.mid(4, 2);
 }
+
+QString SeitenBuchstabe(int seite)
+{
+    static const QString buchstaben = QStringLiteral("AGWJPKOFBSNDXUT");
+    if (seite < 1 || seite > buchstaben.size())
+        seite = 1;
+    return buchstaben.at(seite - 1);
+}

@@ -44,3 +44,6 @@ QString OrdnerNichtKopiertFrage(const QString &alterPfad, const QString &neuerPf
 // Caption of a user field on an S_TabDef page: "Feld" + page + "-" + characters 5 and 6 of the
 // field name (Feld11 on page 3: "Feld3-11").
 QString StandardFeldBeschriftung(int seite, const QString &feldname);
+
+// Letter of a page 1..15 as ID_U stores it; numbers outside 1..15 are page 1 ("A").
+QString SeitenBuchstabe(int seite);

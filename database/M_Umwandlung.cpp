@@ -1,6 +1,5 @@
 #include "M_Umwandlung.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -165,39 +164,17 @@ QString UmwandlungsSicherungsname(const QString &name, const QString &nummer,
         + zeitpunkt.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
 }
 
-int UmwandlungsTypGroesse(const QString &typ)
+Tabellenschema LayoutVorUmwandlung(const Tabellenschema &aktuell, int zielSatzgroesse)
 {
-    static const QRegularExpression mitGroesse(QStringLiteral("^\\s*(CHAR|MEMO)\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    const auto treffer = mitGroesse.match(typ);
-    if (treffer.hasMatch()) {
-        const int n = treffer.captured(2).toInt();
-        return treffer.captured(1).compare(QLatin1String("MEMO"), Qt::CaseInsensitive) == 0 ? 10 + n : n;
-    }
-    const QString t = typ.trimmed().toUpper();
-    if (t == QLatin1String("BOOLEAN"))
-        return 1;
-    if (t == QLatin1String("INTEGER") || t == QLatin1String("AUTOINC") || t == QLatin1String("DATE")
-        || t == QLatin1String("TIME"))
-        return 4;
-    if (t == QLatin1String("SMALLINT"))
-        return 2;
-    if (t == QLatin1String("TIMESTAMP") || t == QLatin1String("FLOAT") || t == QLatin1String("MONEY"))
-        return 8;
-    return 0;
-}
-
-QList<UmwandlungsFeld> FelderDesAltenLayouts(const QList<UmwandlungsFeld> &aktuelleFelder,
-                                             int zielSatzgroesse)
-{
-    QList<UmwandlungsFeld> felder = aktuelleFelder;
+    Tabellenschema layout = aktuell;
+    QList<Felddefinition> &felder = layout.felder;
     const auto &schritte = Umwandlungsschritte();
     for (auto s = schritte.crbegin(); s != schritte.crend(); ++s) {
         if (s->nurUpdateProgramm || s->satzgroesse < zielSatzgroesse)
             break;
         for (auto a = s->aktionen.crbegin(); a != s->aktionen.crend(); ++a) {
             if (a->art == Umwandlungsaktion::Art::Hinzufuegen) {
-                felder.removeIf([&](const UmwandlungsFeld &f) {
+                felder.removeIf([&](const Felddefinition &f) {
                     return f.name.compare(a->feld, Qt::CaseInsensitive) == 0;
                 });
             } else if (a->art == Umwandlungsaktion::Art::Entfernen) {
@@ -205,5 +182,5 @@ QList<UmwandlungsFeld> FelderDesAltenLayouts(const QList<UmwandlungsFeld> &aktue
             }
         }
     }
-    return felder;
+    return layout;
 }

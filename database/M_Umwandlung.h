@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Schema.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -59,17 +61,19 @@ QString UpdateProgrammNoetigMeldung(const QString &pfad);
 QString UmwandlungsSicherungsname(const QString &name, const QString &nummer,
                                   const QDateTime &zeitpunkt);
 
-// Field definitions of a layout, as "name" + type pairs.
-struct UmwandlungsFeld {
-    QString name;
-    QString typ; // dialect type
-};
-
 // Undoes the steps from the newest back to the one that starts from zielSatzgroesse: fields a
 // later step added are removed, fields it dropped come back with their old types. Gives the
-// field list of that older layout (used to build databases of old layouts).
-QList<UmwandlungsFeld> FelderDesAltenLayouts(const QList<UmwandlungsFeld> &aktuelleFelder,
-                                             int zielSatzgroesse);
+// layout of that older main table (used to build databases of old layouts).
+Tabellenschema LayoutVorUmwandlung(const Tabellenschema &aktuell, int zielSatzgroesse);
 
-// Engine bytes of a dialect type: CHAR(n) n, BOOLEAN 1, INTEGER 4, TIMESTAMP 8, ...
-int UmwandlungsTypGroesse(const QString &typ);
+// Copies every *.db, *.px and *.mb file of `ordner` into `zielOrdner` (created). False when
+// the folder cannot be created or one copy fails.
+bool DatenbankDateienSichern(const QString &ordner, const QString &zielOrdner);
+
+// Runs one step on the main table ordner + datei. The database files are copied into
+// sicherungsOrdner before the first statement; when a statement fails the main table is
+// restored from that copy, so a failed step leaves the database as it was. Returns false with
+// the engine's message in *fehler.
+bool UmwandlungsschrittAusfuehren(const Umwandlungsschritt &schritt, const QString &ordner,
+                                  const QString &datei, const QString &sicherungsOrdner,
+                                  QString *fehler);

@@ -54,6 +54,8 @@ public:
     }
     // Detail views paused (scrolling) or following again; refresh the page once afterwards.
     virtual void detailAnsichtenPausieren(bool pausiert) { (void)pausiert; }
+    // Show a folder to the user (the file manager); the data module never starts one itself.
+    virtual void ordnerZeigen(const QString &ordner) { (void)ordner; }
     // The document list of the person folder is cleared before a new record.
     virtual void dokumentlisteLeeren() {}
 };

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "TDMBeobachter.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+namespace engine {
+class DataSet;
+class Query;
+class BatchCopy;
+}
+struct Tabellenschema;
+
+// The data module: owns every table, query and timer of the address manager, opens, checks
+// and converts the current database and carries the record rules of every table event.
+// It has no widgets: questions go through platform::frage, the window is told through
+// TDMBeobachter.
+class TDM : public QObject
+{
+    Q_OBJECT
+public:
+    // Post mode of the main table.
+    enum class PostModus { Normal, Einfuegen, Loeschen }; // "N", "I", "D"
+
+    explicit TDM(QObject *parent = nullptr);
+    ~TDM() override;
+
+    void setBeobachter(TDMBeobachter *beobachter); // not owned; nullptr = no window
+    TDMBeobachter &beobachter();
+
+    // Application title used in captions and messages ("MerulPro").
+    QString anwendungstitel() const { return m_anwendungstitel; }
+    void setAnwendungstitel(const QString &titel) { m_anwendungstitel = titel; }
+    // The program's settings key, "Software\Velbrin\MerulPro".
+    QString programmschluessel() const { return m_programmschluessel; }
+    void setProgrammschluessel(const QString &schluessel) { m_programmschluessel = schluessel; }
+
+    // --- The current database ---------------------------------------------------------
+    void setAktuelleDatenbank(const QString &ordner, const QString &datei);
+    QString datenbankOrdner() const { return m_ordner; }
+    QString datenbankDatei() const { return m_datei; }
+
+    // --- Creating, opening, checking ---------------------------------------------------
+    // The new-database dialog through the window, then creation and open.
+    bool Neu();
+    // Creation of a database named `name` below `wurzel` (rules of the dialog), then open.
+    bool Neu(const QString &wurzel, const QString &name);
+    // The open dialog, then TableOpen.
+    bool Oeffnen();
+    // Opens the current database with every check and repair.
+    void TableOpen(bool neuOeffnen = false);
+    void AllesAktualisieren() { TableOpen(true); }
+    // Structure check and conversion chain; true when the table is current afterwards.
+    bool RecordTest(const QString &pfad);
+    // Opens the database's own tables.
+    bool TabellenOeffnen(const QString &pfad);
+    // Closes every data set.
+    void TabellenClose();
+
+    bool AlleOpen() const;
+    // Set when the user cancelled a conversion question: the program has to end.
+    bool beendenAngefordert() const { return m_beenden; }
+
+    // --- Passwords ---------------------------------------------------------------------
+    // Table password of the main table (access gate of the engine). Empty to remove it.
+    bool TabellenPasswortSetzen(const QString &passwort, const QString &wiederholung, bool setzen);
+    // Internal password for scrambled fields; `bisheriges` must match a set password.
+    bool InternesPasswortAendern(const QString &bisheriges, const QString &passwort,
+                                 const QString &wiederholung, bool setzen);
+    QString internesPasswort() const { return m_internesPasswort; }
+
+    // --- Record lifecycle --------------------------------------------------------------
+    int aktuelleSeite() const { return m_seite; }
+    void setAktuelleSeite(int seite);
+    QString seitenBuchstabe() const;
+    PostModus postModus() const { return m_postModus; }
+    // Set by the window when the user starts editing; the confirmations depend on it.
+    bool benutzerBearbeitet() const { return m_benutzerBearbeitet; }
+    void setBenutzerBearbeitet(bool an) { m_benutzerBearbeitet = an; }
+
+    // Update of data of the main or link view: confirmation and person-folder move.
+    // Returns false when the change was cancelled.
+    bool DatenAktualisieren(engine::DataSet &ansicht);
+
+    void FeldVeriegelung();
+    void SkeyCheck(engine::DataSet &datensatz);
+    // Unlocks and unscrambles the password fields and locked notes of the record after the
+    // internal password was given; false on a wrong password.
+    bool FeldVeriegelungOpen(engine::DataSet &datensatz, const QString &passwort);
+    bool feldGesperrt(const engine::DataSet &datensatz, const QString &feld) const;
+
+    void ScrollBeginn();
+    void ScrollEnde();
+    void DisableTableforScroll();
+    void EnableTableforScroll();
+    bool scrollPausiert() const { return m_scrollPause; }
+    int scrollZaehler() const { return m_scrollZaehler; }
+
+    // The timers call these; tests call them directly instead of waiting.
+    void TimerScrollTimer();
+    void TimerLastTimer();
+
+    // The result list moved to a row: follow it, or drop the row whose address is gone.
+    void ListeGefolgt();
+
+    // Post and delete as a command does them: a refusal by a rule (engine::Abort) cancels
+    // the pending change and gives false.
+    bool Posten(engine::DataSet &datensatz);
+    bool Loeschen(engine::DataSet &datensatz);
+    // The action "aktiveT. Notizfeld decodieren" is enabled.
+    bool notizDecodierenMoeglich(const engine::DataSet &datensatz) const;
+    // Locks of one data set; after open, post and cancel.
+    void FeldVeriegelungFuer(engine::DataSet &datensatz);
+    // Recreates a missing system table from its template in the program's "Default/" folder.
+    bool SystemtabelleBereitstellen(const QString &datei);
+
+    // --- Data sets (owned) -------------------------------------------------------------
+    std::unique_ptr<engine::DataSet> Table1;     // main table
+    std::unique_ptr<engine::DataSet> TableU;     // sub-records of the current main record
+    std::unique_ptr<engine::DataSet> TableN;     // notes of the current main record
+    std::unique_ptr<engine::DataSet> TableA;     // address of the current sub-record
+    std::unique_ptr<engine::DataSet> TableU2;
+    std::unique_ptr<engine::DataSet> TableA2;
+    std::unique_ptr<engine::DataSet> TableD;     // deletion log
+    std::unique_ptr<engine::DataSet> TableT;     // S_TabDef.DB
+    std::unique_ptr<engine::DataSet> TableB;     // S_ButDef.DB
+    std::unique_ptr<engine::DataSet> TableW;     // S_Webdienst.DB
+    std::unique_ptr<engine::DataSet> Table_Absender;
+    std::unique_ptr<engine::DataSet> Table_Format;
+    std::unique_ptr<engine::DataSet> Table_Liste; // current result list
+    std::unique_ptr<engine::DataSet> Table_Geburtstag;
+    std::unique_ptr<engine::DataSet> Table_Lookup;
+    std::unique_ptr<engine::DataSet> Table0;     // scratch table
+    std::unique_ptr<engine::DataSet> TableExport;
+    std::unique_ptr<engine::Query> QueryS;
+    std::unique_ptr<engine::Query> QueryD;
+    std::unique_ptr<engine::Query> Query_LookUp;
+    std::unique_ptr<engine::BatchCopy> BatchMoveS;
+
+    QTimer TimerScroll; // 10 ms quiet period while scrolling
+    QTimer TimerLast;   // 1 s dwell time for the record history
+
+private:
+    QList<engine::DataSet *> alleDatensaetze() const;
+    QList<engine::DataSet *> systemDatensaetze() const;
+    void EreignisseVerbinden();
+
+    // opening
+    void sessionVorbereiten(const QString &pfad);
+    bool KeineAktuelleTabelle(const QString &pfad);
+    bool tabelleOeffnenGeprueft(engine::DataSet &ds, const QString &ordner, const QString &datei,
+                                const QString &schluessel);
+    bool detailOeffnen(engine::DataSet &ds, const QString &kennung, const QString &datei, bool nachfragen,
+                       const Tabellenschema &schema);
+    void detailsVerknuepfen();
+    bool StrukturReparieren(bool neuOeffnen);
+    bool SeitenDefinitionReparieren();
+    bool AbsenderReparieren();
+    void OeffnenAbschliessen();
+    void ErgebnislisteAufbauen();
+    void SystemtabellenErsetzen(bool erzwingen);
+    void SteuersatzLesen();
+    void SteuersatzSchreiben();
+
+    // record rules
+    void protokollieren(const QString &aktion);
+    void seitenFilterSetzen();
+    void statusleisteAktualisieren();
+    void NeuerHauptsatz(engine::DataSet &ds, bool haupttabelle);
+    void NeuerSatzGrundwerte(engine::DataSet &ds);
+    void UnterEinfuegenPruefen(engine::DataSet &u);
+    void NeuerUntersatz(engine::DataSet &u, bool unter);
+    void TableAlleBeforePost(engine::DataSet &ds);
+    void HauptsatzNormieren(engine::DataSet &ds, bool haupttabelle);
+    void TelefonfelderFormatieren(engine::DataSet &ds);
+    void InternetFavoritSchreiben(engine::DataSet &ds);
+    void UntersatzVervollstaendigen(engine::DataSet &u);
+    void BezeichnungAktualisieren(engine::DataSet &u, int anzahl);
+    void NachHauptsatzPost(engine::DataSet &ds);
+    void ListePflegen(engine::DataSet &ds);
+    void LoeschprotokollSchreiben(const QString &id, const QString &typ, const QString &bezeichnung);
+    void HauptsatzLoeschen(engine::DataSet &ds);
+    void UntersatzLoeschen(engine::DataSet &u);
+    void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
+
+    // locks
+    QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
+    bool istPasswortfeld(const engine::DataSet &ds, const QString &feld) const;
+    void sperren(const engine::DataSet &ds, const QString &feld, bool an);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+
+    TDMBeobachter m_keinBeobachter;
+    TDMBeobachter *m_beobachter = &m_keinBeobachter;
+    QString m_anwendungstitel = QStringLiteral("MerulPro");
+    QString m_programmschluessel = QStringLiteral("Software\\Velbrin\\MerulPro");
+    QString m_ordner;
+    QString m_datei;
+    QString m_internesPasswort;
+    bool m_beenden = false;
+    int m_seite = 1;
+    PostModus m_postModus = PostModus::Normal;
+    bool m_benutzerBearbeitet = false;
+    int m_scrollZaehler = 0;
+    bool m_scrollPause = false;
+    bool m_scrollGemerkt = false;
+    int m_verweilZaehler = 0;
+};

@@ -1,0 +1,542 @@
+// Creating, checking, converting and opening the current database.
+
+#include "DM1.h"
+#include "DM1_p.h"
+
+#include "BatchCopy.h"
+#include "DMNeueDatenbank.h"
+#include "DataSet.h"
+#include "M_LogDatei.h"
+#include "M_Operation.h"
+#include "M_Tabelle.h"
+#include "M_Umwandlung.h"
+#include "Query.h"
+#include "Schema.h"
+#include "Session.h"
+#include "Table.h"
+#include "Clock.h"
+#include "UserInteraction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using platform::Button;
+using platform::MessageKind;
+
+namespace {
+
+QString dateiPfad(const QString &ordner, const QString &datei)
+{
+    return engine::resolveTableFile(ordner, datei);
+}
+
+bool dateiVorhanden(const QString &ordner, const QString &datei)
+{
+    return QFileInfo::exists(dateiPfad(ordner, datei));
+}
+
+// Record size of a table file, -1 when it cannot be read.
+int satzgroesseVon(const QString &pfad)
+{
+    try {
+        engine::Table t(pfad);
+        if (!t.exists())
+            return -1;
+        return t.recordSize();
+    } catch (const engine::EngineError &) {
+        return -1;
+    }
+}
+
+QString elternOrdner(const QString &ordner)
+{
+    QDir dir(ordner);
+    dir.cdUp();
+    return PfadNormieren(dir.absolutePath(), true);
+}
+
+} // namespace
+
+// --- New database and open dialog ------------------------------------------------------
+
+bool TDM::Neu()
+{
+    QString wurzel = m_ordner.isEmpty() ? QString() : elternOrdner(m_ordner);
+    QString name = QStringLiteral("neue_adressen");
+    if (!beobachter().neueDatenbankDialog(wurzel, name))
+        return false;
+    return Neu(wurzel, name);
+}
+
+bool TDM::Neu(const QString &wurzel, const QString &name)
+{
+    const NeueDatenbankPruefung pruefung = NeueDatenbankPruefen(wurzel, name);
+    if (!pruefung.zulaessig) {
+        platform::frage(pruefung.meldung, MessageKind::Information, Button::Ok);
+        return false;
+    }
+    TabellenClose();
+    try {
+        DatenbankTabellenAnlegen(pruefung.ordner, pruefung.name);
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), MessageKind::Error);
+        return false;
+    }
+    setAktuelleDatenbank(pruefung.ordner, pruefung.datei);
+    TableOpen(false);
+    return AlleOpen();
+}
+
+bool TDM::Oeffnen()
+{
+    const auto wahl = platform::userInteraction().chooseOpenFile(
+        QStringLiteral("Datenbank öffnen..."), m_ordner, QStringLiteral("Paradox-Datenbank (*.db)|*.db"));
+    if (!wahl || wahl->isEmpty())
+        return false;
+    const QFileInfo info(*wahl);
+    setAktuelleDatenbank(info.absolutePath(), info.fileName());
+    TableOpen(false);
+    return AlleOpen();
+}
+
+// --- Structure check and conversion ----------------------------------------------------
+
+void TDM::sessionVorbereiten(const QString &pfad)
+{
+    engine::Session &sitzung = engine::Session::instance();
+    sitzung.setNetFileDir(NetzLaufwerk(pfad));
+    // The suite's own table password lives scrambled in the shared user values.
+    const QString gespeichert = BenutzerWertLesen(QStringLiteral("TabellenPasswort"));
+    if (!gespeichert.isEmpty()) {
+        const QString passwort = Verschluesseln(gespeichert, false);
+        if (!sitzung.passwords().contains(passwort))
+            sitzung.addPassword(passwort);
+    }
+}
+
+bool TDM::RecordTest(const QString &pfad)
+{
+    TabellenClose();
+    sessionVorbereiten(pfad);
+    for (;;) {
+        const int groesse = satzgroesseVon(pfad);
+        if (groesse == kAktuelleSatzgroesse)
+            return true;
+        platform::frage(KeineAktuelleTabelleMeldung(pfad, m_anwendungstitel, groesse),
+                        MessageKind::Information, Button::Ok);
+        if (groesse < 0)
+            return KeineAktuelleTabelle(pfad);
+        const QFileInfo info(pfad);
+        const QString ordner = PfadNormieren(info.absolutePath(), true);
+        const QString wurzel = elternOrdner(ordner);
+        beobachter().ordnerZeigen(wurzel);
+        const Umwandlungsschritt *schritt = UmwandlungsschrittFuer(groesse);
+        if (!schritt)
+            return KeineAktuelleTabelle(pfad);
+        FensterNachVorne();
+        if (platform::frage(UmwandlungsFrage(*schritt), MessageKind::Confirmation, Button::Ok | Button::Cancel)
+            != Button::Ok) {
+            m_beenden = true;
+            beobachter().anwendungBeenden();
+            return false;
+        }
+        if (schritt->nurUpdateProgramm) {
+            platform::meldung(UpdateProgrammNoetigMeldung(pfad), MessageKind::Warning);
+            return KeineAktuelleTabelle(pfad);
+        }
+        const QString sicherung = wurzel
+            + UmwandlungsSicherungsname(info.completeBaseName(), schritt->nummer, platform::now())
+            + QLatin1Char('/');
+        QString fehler;
+        if (!UmwandlungsschrittAusfuehren(*schritt, ordner, info.fileName(), sicherung, &fehler)) {
+            if (!fehler.isEmpty())
+                platform::meldung(fehler, MessageKind::Error);
+            return false;
+        }
+        if (satzgroesseVon(pfad) == groesse) // a step that changed nothing would ask forever
+            return KeineAktuelleTabelle(pfad);
+    }
+}
+
+bool TDM::KeineAktuelleTabelle(const QString &pfad)
+{
+    switch (beobachter().keineAktuelleTabelle(pfad)) {
+    case TDMBeobachter::Form8Wahl::Update:
+        ProgrammStarten(Programmpfad() + QStringLiteral("Migrano"), QStringList{pfad, QStringLiteral("/UPDATE")});
+        beobachter().hauptfensterSchliessen();
+        break;
+    case TDMBeobachter::Form8Wahl::AndereOeffnen:
+        Oeffnen();
+        break;
+    case TDMBeobachter::Form8Wahl::Neu:
+        Neu();
+        break;
+    case TDMBeobachter::Form8Wahl::Abbrechen:
+        break;
+    }
+    return false;
+}
+
+// --- Opening the database's tables -----------------------------------------------------
+
+bool TDM::tabelleOeffnenGeprueft(engine::DataSet &ds, const QString &ordner, const QString &datei,
+                                 const QString &schluessel)
+{
+    ds.setTable(ordner, datei);
+    const QString pfad = dateiPfad(ordner, datei);
+    engine::Table tabelle(pfad);
+    if (!schluessel.isEmpty() && tabelle.primaryKey().isEmpty())
+        tabelle.addPrimaryKey(schluessel);
+    try {
+        tabelle.checkAccess();
+    } catch (const engine::EngineError &) {
+        // As the engine's password dialog: ask once, then try with it.
+        const auto passwort = platform::userInteraction().inputText(
+            m_anwendungstitel, QStringLiteral("Passwort für Tabelle ") + QFileInfo(pfad).fileName() + QLatin1Char(':'),
+            QString(), true);
+        if (!passwort)
+            return false;
+        engine::Session::instance().addPassword(*passwort);
+    }
+    ds.open();
+    return ds.isActive();
+}
+
+bool TDM::detailOeffnen(engine::DataSet &ds, const QString &kennung, const QString &datei, bool nachfragen,
+                        const Tabellenschema &schema)
+{
+    const QString pfad = m_ordner + datei;
+    if (!dateiVorhanden(m_ordner, datei)) {
+        bool anlegen = !nachfragen;
+        if (nachfragen) {
+            const DatenbankPfade &p = AktuelleDatenbank();
+            const QString text = QStringLiteral("Tabelle: \n\"") + pfad + QStringLiteral("\"\nist nicht mehr vorhanden!\n")
+                + QStringLiteral("Soll diese NEU (leer) erstellt werden [JA]?\n")
+                + QStringLiteral("(Eventuell befindet sich im Datenbank-Sicherungsordner:\n") + p.sicherungsOrdner
+                + QStringLiteral("\noder im lokalen Sicherungsordner:\n") + p.lokalKopieOrdner
+                + QStringLiteral("\neine Kopie, die Sie in den Datenbankorder zurückkopieren könnten!)");
+            anlegen = platform::frage(text, MessageKind::Confirmation, Button::Ok | Button::Cancel) == Button::Ok;
+        }
+        if (!anlegen) {
+            platform::meldung(kennung + pfad + QStringLiteral(" ist nicht vorhanden!"));
+            return false;
+        }
+        TabelleAnlegen(pfad, schema);
+    }
+    try {
+        if (tabelleOeffnenGeprueft(ds, m_ordner, datei, schema.schluessel.join(QLatin1Char(';'))))
+            return true;
+    } catch (const engine::EngineError &) {
+    }
+    platform::meldung(kennung + pfad + QStringLiteral(" konnte nicht geöffnet werden!"));
+    return false;
+}
+
+bool TDM::TabellenOeffnen(const QString &pfad)
+{
+    if (Table1->isActive())
+        return true;
+    const QFileInfo info(pfad);
+    const QString ordner = PfadNormieren(info.absolutePath(), true);
+    engine::Session::instance().setNetFileDir(NetzLaufwerk(pfad));
+    if (!QDir(ordner).exists())
+        return false;
+
+    try {
+        if (!tabelleOeffnenGeprueft(*Table1, ordner, info.fileName(), QStringLiteral("ID_0")))
+            throw engine::EngineError(QString());
+    } catch (const engine::EngineError &) {
+        platform::meldung(QStringLiteral("Merulin-Datenbank: \"") + pfad + QStringLiteral("\" konnte nicht geöffnet werden!"));
+        return false;
+    }
+
+    setAktuelleDatenbank(ordner, info.fileName());
+    AktuelleDatenbankSetzen(DatenbankPfadeErmitteln(m_ordner, m_datei, m_programmschluessel));
+    ProtokollDatenbankSetzen(m_ordner, m_datei);
+    const DatenbankPfade &p = AktuelleDatenbank();
+
+    bool ok = true;
+    try {
+        ok = detailOeffnen(*TableU, QStringLiteral("Tabelle-U: "), p.unterTabelle, true, UntertabelleSchema())
+            && detailOeffnen(*TableU2, QStringLiteral("Tabelle-U2: "), p.unterTabelle, true, UntertabelleSchema())
+            && detailOeffnen(*TableN, QStringLiteral("Tabelle-N: "), p.notizenTabelle, true, NotizenSchema())
+            && detailOeffnen(*TableA, QStringLiteral("Tabelle-A: "), m_datei, false, HaupttabelleSchema())
+            && detailOeffnen(*TableA2, QStringLiteral("Tabelle-A2: "), m_datei, false, HaupttabelleSchema())
+            && detailOeffnen(*TableD, QStringLiteral("Tabelle-D: "), p.deleteTabelle, false, LoeschprotokollSchema());
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), MessageKind::Error);
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    detailsVerknuepfen();
+
+    if (QDir(p.gemeinsamerOrdner).exists())
+        SystemtabellenErsetzen(true);
+
+    const QString absender = QStringLiteral("s_absender.db");
+    const QString systemOrdner = SystemtabellenOrdner();
+    if (!dateiVorhanden(systemOrdner, absender))
+        SystemtabelleBereitstellen(QStringLiteral("S_Absender.DB"));
+    if (!dateiVorhanden(systemOrdner, absender)) {
+        platform::meldung(QStringLiteral("Tabelle-Absender: ") + systemOrdner + absender + QStringLiteral(" ist nicht vorhanden!"));
+        return false;
+    }
+    try {
+        if (!tabelleOeffnenGeprueft(*Table_Absender, systemOrdner, absender, QString()))
+            throw engine::EngineError(QString());
+    } catch (const engine::EngineError &) {
+        platform::meldung(QStringLiteral("Tabelle-Absender: ") + systemOrdner + absender
+                          + QStringLiteral(" konnte nicht geöffnet werden!"));
+        return false;
+    }
+    return true;
+}
+
+void TDM::detailsVerknuepfen()
+{
+    TableU->setMaster(Table1.get(), QStringLiteral("ID_0"), QStringLiteral("ID_1"));
+    TableU2->setMaster(Table1.get(), QStringLiteral("ID_0"), QStringLiteral("ID_1"));
+    TableN->setMaster(Table1.get(), QStringLiteral("ID_0"), QStringLiteral("ID_1"));
+    TableA->setMaster(TableU.get(), QStringLiteral("ID_A"), QStringLiteral("ID_0"));
+    TableA2->setMaster(TableU2.get(), QStringLiteral("ID_A"), QStringLiteral("ID_0"));
+    seitenFilterSetzen();
+}
+
+// --- TableOpen -------------------------------------------------------------------------
+
+void TDM::TableOpen(bool neuOeffnen)
+{
+    m_beenden = false;
+    if (IstReservierterTabellenname(m_datei)) {
+        platform::meldung(QStringLiteral("Bitte wählen Sie die Haupttabelle zum Öffnen aus!"));
+        return;
+    }
+    beobachter().problemPanelZeigen(false);
+
+    if (!dateiVorhanden(m_ordner, m_datei)) {
+        const DatenbankPfade p = DatenbankPfadeErmitteln(m_ordner, m_datei, m_programmschluessel);
+        const QString lokal = PfadNormieren(p.lokalKopieOrdner + p.name, true);
+        if (!dateiVorhanden(lokal, m_datei)) {
+            Oeffnen();
+            return;
+        }
+        m_ordner = lokal;
+    }
+
+    if (RecordTest(dateiPfad(m_ordner, m_datei))) {
+        DisableTableforScroll();
+        m_scrollZaehler = 1;
+        if (!TabellenOeffnen(dateiPfad(m_ordner, m_datei))) {
+            if (!AlleOpen()) {
+                TabellenClose();
+                SperrdateienEntfernen(m_ordner, true, engine::Session::instance().netFileDir());
+                SperrdateienEntfernen(AktuelleDatenbank().gemeinsamerOrdner, false);
+            } else {
+                OeffnenAbschliessen();
+            }
+        } else if (!StrukturReparieren(neuOeffnen)) {
+            OeffnenAbschliessen();
+        }
+    }
+
+    // In every case.
+    beobachter().problemPanelZeigen(!AlleOpen() || !Table_Liste->isActive());
+    if (Table1->isActive() && Table1->isEditing())
+        Table1->cancel();
+}
+
+// Each repair that changed something reopens everything; returns true when it did.
+bool TDM::StrukturReparieren(bool neuOeffnen)
+{
+    auto neuEinlesen = [this] {
+        if (d->reparaturTiefe >= 3) // a repair that cannot succeed must not loop
+            return false;
+        ++d->reparaturTiefe;
+        AllesAktualisieren();
+        --d->reparaturTiefe;
+        return true;
+    };
+    const DatenbankPfade &p = AktuelleDatenbank();
+
+    // a. Deletion log of an old layout: a new empty one.
+    if (engine::indexOfField(TableD->fieldDefs(), QStringLiteral("TableTyp")) < 0) {
+        TableD->close();
+        TabellenDateienLoeschen(m_ordner + p.deleteTabelle);
+        if (neuEinlesen())
+            return true;
+    }
+
+    // b. Missing lookup lists from the templates.
+    if (!p.sicherungsModus) {
+        const QString vorlagen = Programmpfad() + QStringLiteral("Default/NachschlageTabellen/");
+        FehlendeDateienKopieren(vorlagen, NachschlageOrdner(), QString());
+        for (const QString &unter : {QStringLiteral("Anschrift/"), QStringLiteral("Bundesland/")})
+            FehlendeDateienKopieren(vorlagen + unter, NachschlageOrdner() + unter, QString());
+    }
+
+    // c. Locks and caption.
+    FeldVeriegelung();
+    beobachter().titelSetzen(m_anwendungstitel + QStringLiteral("  -   [ ") + m_datei + QStringLiteral(" ]"));
+
+    // d. Control record and the internal password.
+    SteuersatzLesen();
+
+    // e./f. Page definitions.
+    if (SeitenDefinitionReparieren() && neuEinlesen())
+        return true;
+    const QString favoriten = p.listenOrdner + QStringLiteral("Favoriten.db");
+    if (!QFileInfo::exists(favoriten)) {
+        try {
+            TabelleAnlegen(favoriten, ListenSchema());
+        } catch (const engine::EngineError &) {
+        }
+    }
+
+    // g. Sender table of an old layout.
+    if (AbsenderReparieren() && neuEinlesen())
+        return true;
+    (void)neuOeffnen;
+    return false;
+}
+
+bool TDM::SeitenDefinitionReparieren()
+{
+    const QString ordner = SystemtabellenOrdner();
+    const QString datei = QStringLiteral("S_TabDef.DB");
+    if (!dateiVorhanden(ordner, datei))
+        SystemtabelleBereitstellen(datei);
+    try {
+        if (!TabelleOeffnen(*Table0, dateiPfad(ordner, datei), QStringLiteral("Seitenfolge")))
+            return false;
+        if (Table0->recordCount() < 14) {
+            Table0->close();
+            TabellenDateienLoeschen(dateiPfad(ordner, datei));
+            SystemtabelleBereitstellen(datei);
+            return true;
+        }
+        engine::Query abfrage(ordner);
+        auto ausfuehren = [&](const QString &sql) {
+            abfrage.setSql(sql);
+            abfrage.execSql();
+        };
+        if (!Table0->hasField(QStringLiteral("SeitenOrdner"))) {
+            Table0->close();
+            ausfuehren(QStringLiteral("ALTER TABLE \"S_TabDef.DB\" ADD SeitenOrdner INTEGER"));
+            ausfuehren(QStringLiteral("ALTER TABLE \"S_TabDef.DB\" ADD Praefix CHAR(10)"));
+            return true;
+        }
+        const QString nachschlage = NachschlageOrdner();
+        auto ueberfuehren = [&](const QStringList &felder, const QStringList &texte, const QString &datum,
+                                const QStringList &listen, const QStringList &alteListen) {
+            Table0->close();
+            DateiSichern(dateiPfad(ordner, datei), datum, false);
+            for (const QString &feld : felder)
+                ausfuehren(QStringLiteral("ALTER TABLE \"S_TabDef.DB\" ADD %1 CHAR(30)").arg(feld));
+            Table0->open();
+            for (Table0->first(); !Table0->eof(); Table0->next()) {
+                Table0->edit();
+                for (int i = 0; i < felder.size(); ++i)
+                    Table0->setString(felder[i], texte[i]);
+                Table0->post();
+            }
+            Table0->close();
+            const QString neuDatum = datum.left(6) + QStringLiteral("2011");
+            for (int i = 0; i < listen.size(); ++i)
+                DateiAktualisieren(nachschlage + alteListen[i], nachschlage + listen[i], neuDatum, false);
+        };
+        if (!Table0->hasField(QStringLiteral("Feld51"))) {
+            ueberfuehren({"Feld51", "Feld52", "Feld53", "Feld54", "Feld55"},
+                         {"Sicherheit", "Chancen", "Status", "Sprache", "Staatsangeh"}, QStringLiteral("07.08.2001"),
+                         {"N_Sicherheit.txt", "N_Chancen.txt", "N_Status.txt", "N_Sprache.txt", "N_Staatsangeh.txt"},
+                         {"N_Feld_151.txt", "N_Feld_152.txt", "N_Feld_153.txt", "N_Feld_154.txt", "N_Feld_155.txt"});
+            return true;
+        }
+        if (!Table0->hasField(QStringLiteral("Feld37"))) {
+            ueberfuehren({"Feld37", "Feld38", "Feld39", "Feld40", "Feld41", "Feld42", "Feld43", "Feld44", "Feld45"},
+                         {"Funkruf", "Zentrale", "Pager", "Rechtsform", "Telex", "Zahlungsziel", "Frei 1",
+                          "Empfohlen_von", "Frei 2"},
+                         QStringLiteral("18.08.2001"),
+                         {"N_Rechtsform.txt", "N_Zahlungsziel.txt", "N_Empfohlen_von.txt"},
+                         {"N_Feld_240.txt", "N_Feld_242.txt", "N_Feld_244.txt"});
+            return true;
+        }
+        Table0->close();
+        TableT->setTable(ordner, QFileInfo(dateiPfad(ordner, datei)).fileName());
+        TableT->open();
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), MessageKind::Error);
+    }
+    return false;
+}
+
+bool TDM::AbsenderReparieren()
+{
+    if (!Table_Absender->isActive())
+        return false;
+    const QString pfad = Table_Absender->filePath();
+    try {
+        if (Table_Absender->fieldCount() < 17) {
+            Table_Absender->close();
+            TabellenDateienLoeschen(pfad);
+            SystemtabelleBereitstellen(QStringLiteral("S_Absender.DB"));
+            return true;
+        }
+        if (!Table_Absender->hasField(QStringLiteral("AB_Kennung"))) {
+            Table_Absender->close();
+            engine::Query abfrage(SystemtabellenOrdner());
+            abfrage.setSql(QStringLiteral("ALTER TABLE \"s_absender.db\" ADD AB_Kennung CHAR(30)"));
+            abfrage.execSql();
+            return true;
+        }
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), MessageKind::Error);
+    }
+    return false;
+}
+
+void TDM::OeffnenAbschliessen()
+{
+    const DatenbankPfade &p = AktuelleDatenbank();
+    try {
+        const QString sender = BenutzerWertLesen(QStringLiteral("StandardBenutzer"), QStringLiteral("1"));
+        if (Table_Absender->isActive())
+            Table_Absender->locate(QStringLiteral("ID_0"), sender);
+        const QString ordner = SystemtabellenOrdner();
+        for (auto [ds, datei] : {std::pair{TableB.get(), QStringLiteral("S_ButDef.DB")},
+                                 std::pair{TableW.get(), QStringLiteral("S_Webdienst.DB")}}) {
+            if (!dateiVorhanden(ordner, datei))
+                SystemtabelleBereitstellen(datei);
+            if (dateiVorhanden(ordner, datei))
+                TabelleOeffnen(*ds, dateiPfad(ordner, datei), QStringLiteral("ID_0"));
+        }
+        ErgebnislisteAufbauen();
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), MessageKind::Error);
+    }
+    if (!AlleOpen())
+        return;
+    DatenbankVerknuepfungAnlegen(p);
+    setAktuelleSeite(1);
+    if (Table1->isActive() && Table1->asString(QStringLiteral("Satztyp")) == QLatin1String("#"))
+        ListeGefolgt();
+    ScrollEnde();
+    TimerLast.start();
+}
+
+// The current result list: every ordinary record, ordered by Suchfeld, in "temp_liste.db".
+void TDM::ErgebnislisteAufbauen()
+{
+    const QString temp = SpezialOrdner(QStringLiteral("TEM"), 1);
+    QDir().mkpath(temp);
+    QueryS->close();
+    QueryS->setFolder(m_ordner);
+    QueryS->setSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_datei
+                   + QStringLiteral("\" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
+    QueryS->open();
+    Table_Liste->close();
+    engine::BatchCopy::copy(*QueryS, temp, QStringLiteral("temp_liste.db"));
+    QueryS->close();
+    Table_Liste->setTable(temp, QStringLiteral("temp_liste.db"));
+    Table_Liste->open();
+}

@@ -1,0 +1,249 @@
+// Field locks, scrambled fields, the control record and both passwords.
+
+#include "DM1.h"
+#include "DM1_p.h"
+
+#include "DataSet.h"
+#include "IniFile.h"
+#include "Identifikation.h"
+#include "M_Operation.h"
+#include "Session.h"
+#include "Table.h"
+#include "UserInteraction.h"
+
+using engine::DataSet;
+using platform::Button;
+using platform::MessageKind;
+
+namespace {
+
+const QString kSteuerSektion = QStringLiteral("Tabellensteuerdaten");
+
+QString steuerSchluessel()
+{
+    return Verschluesseln(QStringLiteral("VersicherungsNr"), true);
+}
+
+} // namespace
+
+// --- locks -----------------------------------------------------------------------------
+
+QString TDM::feldBeschriftung(const DataSet &ds, const QString &feld) const
+{
+    if (!feld.startsWith(QLatin1String("feld"), Qt::CaseInsensitive) || !TableT->isActive()
+        || !TableT->hasField(feld))
+        return feld;
+    const int seite = (&ds == Table1.get() || &ds == TableA.get() || &ds == TableA2.get())
+        ? ((m_seite == 2) ? 2 : 1)
+        : m_seite;
+    const engine::FieldDefs defs = TableT->fieldDefs();
+    const int spalteSeite = engine::indexOfField(defs, QStringLiteral("ID_Seite"));
+    const int spalteFeld = engine::indexOfField(defs, feld);
+    for (int zeile = 0; spalteSeite >= 0 && zeile < TableT->recordCount(); ++zeile) {
+        if (TableT->stringAt(zeile, spalteSeite).toInt() == seite)
+            return TableT->stringAt(zeile, spalteFeld);
+    }
+    return feld;
+}
+
+bool TDM::istPasswortfeld(const DataSet &ds, const QString &feld) const
+{
+    return feldBeschriftung(ds, feld).contains(QLatin1String("passwort"), Qt::CaseInsensitive);
+}
+
+bool TDM::feldGesperrt(const DataSet &datensatz, const QString &feld) const
+{
+    return d->gesperrt.value(&datensatz).contains(feld.toLower());
+}
+
+void TDM::sperren(const DataSet &ds, const QString &feld, bool an)
+{
+    if (an)
+        d->gesperrt[&ds].insert(feld.toLower());
+    else
+        d->gesperrt[&ds].remove(feld.toLower());
+}
+
+void TDM::FeldVeriegelungFuer(DataSet &ds)
+{
+    if (!ds.isActive())
+        return;
+    d->gesperrt.remove(&ds);
+    if (&ds != TableN.get()) {
+        for (const QString &f : ds.fieldNames()) {
+            if (istPasswortfeld(ds, f))
+                sperren(ds, f, true);
+        }
+    }
+    if (ds.hasField(QStringLiteral("ID_SKey"))) {
+        const bool verschluesselt = !ds.isEmpty() && ds.asBoolean(QStringLiteral("ID_SKey"));
+        sperren(ds, QStringLiteral("ID_SKey"), verschluesselt);
+        sperren(ds, QStringLiteral("Notizen"), verschluesselt);
+    }
+    SkeyCheck(ds);
+}
+
+void TDM::FeldVeriegelung()
+{
+    for (DataSet *ds : {Table1.get(), TableA.get(), TableU.get(), TableN.get(), TableU2.get(), TableA2.get()})
+        FeldVeriegelungFuer(*ds);
+}
+
+void TDM::SkeyCheck(DataSet &datensatz)
+{
+    if (!datensatz.isActive() || !datensatz.hasField(QStringLiteral("ID_SKey")))
+        return;
+    const bool sperre = !datensatz.isEmpty() && datensatz.asBoolean(QStringLiteral("ID_SKey"))
+        && !datensatz.isEditing();
+    sperren(datensatz, QStringLiteral("ID_SKey"), sperre);
+    sperren(datensatz, QStringLiteral("Notizen"), sperre);
+}
+
+bool TDM::notizDecodierenMoeglich(const DataSet &datensatz) const
+{
+    return feldGesperrt(datensatz, QStringLiteral("Notizen"));
+}
+
+bool TDM::FeldVeriegelungOpen(DataSet &datensatz, const QString &passwort)
+{
+    if (!datensatz.isActive() || datensatz.isEmpty())
+        return false;
+    if (!m_internesPasswort.isEmpty() && passwort != m_internesPasswort) {
+        platform::meldung(QStringLiteral("Falsches Passort!"), MessageKind::Error);
+        return false;
+    }
+    if (!datensatz.isEditing())
+        datensatz.edit();
+    const QSet<QString> gesperrt = d->gesperrt.value(&datensatz);
+    for (const QString &f : datensatz.fieldNames()) {
+        if (!gesperrt.contains(f.toLower()) || !istPasswortfeld(datensatz, f))
+            continue;
+        sperren(datensatz, f, false);
+        datensatz.setString(f, Verschluesseln(datensatz.asString(f), false));
+    }
+    if (datensatz.hasField(QStringLiteral("ID_SKey")) && datensatz.asBoolean(QStringLiteral("ID_SKey"))) {
+        sperren(datensatz, QStringLiteral("ID_SKey"), false);
+        sperren(datensatz, QStringLiteral("Notizen"), false);
+        datensatz.setString(QStringLiteral("Notizen"), Verschluesseln(datensatz.asString(QStringLiteral("Notizen")), false));
+    }
+    return true;
+}
+
+// --- control record --------------------------------------------------------------------
+
+void TDM::SteuersatzLesen()
+{
+    m_internesPasswort.clear();
+    try {
+        DataSet steuer(m_ordner, m_datei);
+        steuer.open();
+        bool gefunden = steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("#"));
+        if (!gefunden && steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("~"))) {
+            steuer.edit();
+            steuer.setString(QStringLiteral("Satztyp"), QStringLiteral("#"));
+            steuer.post();
+            gefunden = true;
+        }
+        if (!gefunden) {
+            platform::IniFile ini(AktuelleDatenbank().einstellungsDatei);
+            const QString gespeichert = ini.readString(kSteuerSektion, steuerSchluessel());
+            steuer.append();
+            steuer.setString(QStringLiteral("ID_0"), NeueIdentifikation());
+            steuer.setString(QStringLiteral("Satztyp"), QStringLiteral("#"));
+            steuer.setString(QStringLiteral("Name"), QStringLiteral("~"));
+            steuer.setString(QStringLiteral("VersicherungsNr"), gespeichert);
+            steuer.post();
+        }
+        m_internesPasswort = Verschluesseln(steuer.asString(QStringLiteral("VersicherungsNr")), false);
+        steuer.close();
+        if (Table1->isActive())
+            Table1->refresh();
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), MessageKind::Error);
+    }
+}
+
+void TDM::SteuersatzSchreiben()
+{
+    const QString verschluesselt = Verschluesseln(m_internesPasswort, true);
+    DataSet steuer(m_ordner, m_datei);
+    steuer.open();
+    if (steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("#"))) {
+        steuer.edit();
+    } else {
+        steuer.append();
+        steuer.setString(QStringLiteral("Satztyp"), QStringLiteral("#"));
+        steuer.setString(QStringLiteral("Name"), QStringLiteral("~"));
+    }
+    if (steuer.asString(QStringLiteral("ID_0")).trimmed().size() < 16)
+        steuer.setString(QStringLiteral("ID_0"), NeueIdentifikation());
+    steuer.setString(QStringLiteral("VorName"), QString());
+    steuer.setString(QStringLiteral("VersicherungsNr"), verschluesselt);
+    steuer.post();
+    steuer.close();
+    platform::IniFile ini(AktuelleDatenbank().einstellungsDatei);
+    ini.writeString(kSteuerSektion, steuerSchluessel(), verschluesselt);
+    if (Table1->isActive())
+        Table1->refresh();
+}
+
+// --- passwords -------------------------------------------------------------------------
+
+namespace {
+const QString kUngleich = QStringLiteral("Die beiden Passwörter stimmen nicht überein\rBitte geben Sie diese neu ein.\r"
+                                         "Achten Sie auf Groß- und Kleinschreibung");
+const QString kGesetzt = QStringLiteral("       Passwort gesetzt !       ");
+const QString kGeloescht = QStringLiteral("       Passwort gelöscht !       ");
+} // namespace
+
+bool TDM::InternesPasswortAendern(const QString &bisheriges, const QString &passwort,
+                                  const QString &wiederholung, bool setzen)
+{
+    if (!m_internesPasswort.isEmpty() && bisheriges != m_internesPasswort) {
+        platform::meldung(QStringLiteral("Passwort nicht akzeptiert!"), MessageKind::Error);
+        return false;
+    }
+    if (passwort.isEmpty() || passwort.size() != wiederholung.size())
+        return false; // OK stays disabled in the dialog
+    if (passwort != wiederholung) {
+        platform::meldung(kUngleich, MessageKind::Error);
+        return false;
+    }
+    m_internesPasswort = setzen ? passwort.left(15) : QString();
+    try {
+        SteuersatzSchreiben();
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), MessageKind::Error);
+        return false;
+    }
+    platform::meldung(setzen ? kGesetzt : kGeloescht);
+    ListeGefolgt();
+    return true;
+}
+
+bool TDM::TabellenPasswortSetzen(const QString &passwort, const QString &wiederholung, bool setzen)
+{
+    if (platform::frage(QStringLiteral("Sie müssen sicherstellen das die Datenbank kein anderer Benutzer geöffnet hat,\n"
+                                       "oder in zweiter Instanz von Ihnen geöffnet ist. (exklusiver Zugriff)"),
+                        MessageKind::Information, Button::Ok | Button::Cancel)
+        != Button::Ok)
+        return false;
+    TabellenClose();
+    bool erfolg = false;
+    if (setzen && passwort != wiederholung) {
+        platform::meldung(kUngleich, MessageKind::Error);
+    } else {
+        try {
+            engine::Table tabelle(m_ordner, m_datei);
+            tabelle.setPassword(setzen ? passwort.left(15) : QString());
+            if (setzen)
+                engine::Session::instance().addPassword(passwort.left(15));
+            platform::meldung(setzen ? kGesetzt : kGeloescht);
+            erfolg = true;
+        } catch (const engine::EngineError &e) {
+            platform::meldung(e.message(), MessageKind::Error);
+        }
+    }
+    AllesAktualisieren();
+    return erfolg;
+}

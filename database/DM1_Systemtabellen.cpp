@@ -1,0 +1,91 @@
+// System tables of the shared folder, restored from the text templates of "Default/".
+
+#include "DM1.h"
+#include "DM1_p.h"
+
+#include "DataSet.h"
+#include "M_Operation.h"
+#include "Table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QStringList kSystemtabellen = {
+    QStringLiteral("S_TabDef.DB"),   QStringLiteral("S_ButDef.DB"), QStringLiteral("S_Webdienst.DB"),
+    QStringLiteral("S_Absender.DB"), QStringLiteral("S_Format.DB"), QStringLiteral("S_Bezirk.db"),
+};
+
+// Template format: "FELD<TAB>name<TAB>type", "SCHLUESSEL<TAB>fields", "DATEN<TAB>values...".
+bool ausVorlageAnlegen(const QString &vorlage, const QString &ziel)
+{
+    QFile datei(vorlage);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&datei);
+    engine::FieldDefs felder;
+    QString schluessel;
+    QList<QStringList> zeilen;
+    while (!in.atEnd()) {
+        const QString zeile = in.readLine();
+        const QStringList teile = zeile.split(QLatin1Char('\t'));
+        if (teile.first() == QLatin1String("FELD") && teile.size() >= 3) {
+            if (auto f = engine::FieldDef::fromDeclaredType(teile[1], teile[2]))
+                felder.append(*f);
+        } else if (teile.first() == QLatin1String("SCHLUESSEL") && teile.size() >= 2) {
+            schluessel = teile[1];
+        } else if (teile.first() == QLatin1String("DATEN")) {
+            zeilen.append(teile.mid(1));
+        }
+    }
+    if (felder.isEmpty())
+        return false;
+    engine::Table tabelle(ziel);
+    tabelle.create(felder);
+    if (!schluessel.isEmpty())
+        tabelle.addPrimaryKey(schluessel);
+    const QFileInfo info(ziel);
+    engine::DataSet ds(info.absolutePath() + QLatin1Char('/'), info.fileName());
+    ds.open();
+    for (const QStringList &werte : zeilen) {
+        ds.append();
+        for (int i = 0; i < werte.size() && i < felder.size(); ++i) {
+            if (felder[i].type != engine::FieldType::AutoInc && !werte[i].isEmpty())
+                ds.setString(felder[i].name, werte[i]);
+        }
+        ds.post();
+    }
+    ds.close();
+    return true;
+}
+
+} // namespace
+
+bool TDM::SystemtabelleBereitstellen(const QString &datei)
+{
+    const QString ziel = SystemtabellenOrdner() + datei;
+    if (QFileInfo::exists(engine::resolveTableFile(SystemtabellenOrdner(), datei)))
+        return true;
+    const QString vorlage = Programmpfad() + QStringLiteral("Default/Tabellenvorlagen/") + datei
+        + QStringLiteral(".vorlage");
+    try {
+        if (ausVorlageAnlegen(vorlage, ziel))
+            return true;
+    } catch (const engine::EngineError &) {
+        QFile::remove(ziel);
+    }
+    return FehlendeDateiErsetzen(ziel, QStringLiteral("SystemTabellen"), false);
+}
+
+void TDM::SystemtabellenErsetzen(bool erzwingen)
+{
+    // The text lists of the system folder come as files, the tables from their templates.
+    (void)erzwingen;
+    FehlendeDateienKopieren(Programmpfad() + QStringLiteral("Default/SystemTabellen/"), SystemtabellenOrdner(),
+                            QString());
+    for (const QString &datei : kSystemtabellen)
+        SystemtabelleBereitstellen(datei);
+}

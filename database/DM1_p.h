@@ -1,0 +1,39 @@
+#pragma once
+
+// Shared by the implementation files of the data module only.
+
+#include "DM1.h"
+
+#include "DatenbankPfade.h"
+#include "Satzwerte.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace engine {
+class DataSet;
+}
+
+struct TDM::Impl {
+    // Locked fields (lower-case names) per data set.
+    QHash<const engine::DataSet *, QSet<QString>> gesperrt;
+    QString alterOrdnerName = QStringLiteral("\\-\\");
+    int reparaturTiefe = 0;
+    bool listeFolgt = true;
+    QString geloeschteId; // main record being deleted, until its after-delete ran
+};
+
+namespace dm {
+
+// Read-only view of the current record for the salutation rules.
+Satzwerte satzwerte(const engine::DataSet &datensatz);
+// Reading fields by name for Suchbegriff.
+FeldLeser feldLeser(const engine::DataSet &datensatz);
+// Suchbegriff of the current record with the field lists of the current database.
+QString suchbegriff(int art, const engine::DataSet &datensatz);
+// A "System" value of the program key as truth value ("J", "1", "true").
+bool systemSchalter(const QString &programmschluessel, const QString &name, bool vorgabe);
+int systemZahl(const QString &programmschluessel, const QString &name, int vorgabe);
+bool istWahr(const QString &text, bool vorgabe);
+
+} // namespace dm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The rules of the new-database dialog, without the dialog.
+
+// Name as the user types it, cleaned for the preview labels: "-", ".", ",", brackets, blanks
+// and the characters forbidden in file names become "_".
+QString NeuerDatenbankname(const QString &eingabe);
+
+// Name as OK takes it: a file extension is cut off first, then the name is cleaned.
+QString NeuerDatenbanknameBeiOk(const QString &eingabe);
+
+// The labels shown under the name: name + ".db", "_unter.db", "_notizen.db", "_listen", "_bilder".
+QString NeueDatenbankVorschau(const QString &name);
+
+struct NeueDatenbankPruefung {
+    bool zulaessig = false;
+    QString name;     // cleaned name
+    QString ordner;   // root + name + "/"
+    QString datei;    // name + ".db"
+    QString meldung;  // "Pfad: "<folder>" ist nicht zulässig!" when refused
+};
+
+// OK of the dialog: creates the root when missing; the new folder must not exist yet, the
+// name must not be empty and the folder must be creatable (it is created).
+NeueDatenbankPruefung NeueDatenbankPruefen(const QString &wurzel, const QString &eingabe);
