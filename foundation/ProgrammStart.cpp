@@ -185,10 +185,12 @@ QString ProgrammTeil(const QString &text)
 
 QString ParameterTeil(const QString &text)
 {
-    qsizetype i = text.indexOf(QStringLiteral(" \""));
+    // Trimmed first: a POSIX path after a leading blank is no switch.
+    const QString t = text.trimmed();
+    qsizetype i = t.indexOf(QStringLiteral(" \""));
     if (i < 0)
-        i = text.indexOf(QStringLiteral(" /"));
-    return i < 0 ? QString() : text.mid(i).trimmed();
+        i = t.indexOf(QStringLiteral(" /"));
+    return i < 0 ? QString() : t.mid(i).trimmed();
 }
 
 QString UmgebungErsetzen(const QString &text)

@@ -97,7 +97,7 @@ QString EmailListeNormieren(const QString &text)
     ersetzenBisKeins(t, QStringLiteral("  "), QStringLiteral(" "));
     t = UmlauteErsetzen(t.trimmed());
     if (t.startsWith(u';'))
-        t.remove(0, 1);
+        t = t.mid(1).trimmed();
     if (!t.endsWith(u';'))
         t += u';';
     return t;
