@@ -219,10 +219,14 @@ QString nodeSql(const FilterExpression::Node &node, const FieldDefs &fields, QVa
 {
     using Kind = FilterExpression::Node::Kind;
     switch (node.kind) {
-    case Kind::And: return QLatin1Char('(') + nodeSql(*node.left, fields, values) + QLatin1String(" AND ")
-                           + nodeSql(*node.right, fields, values) + QLatin1Char(')');
-    case Kind::Or: return QLatin1Char('(') + nodeSql(*node.left, fields, values) + QLatin1String(" OR ")
-                          + nodeSql(*node.right, fields, values) + QLatin1Char(')');
+    case Kind::And:
+    case Kind::Or: {
+        // Left before right: the bound values must follow the text's order.
+        const QString left = nodeSql(*node.left, fields, values);
+        const QString right = nodeSql(*node.right, fields, values);
+        return QLatin1Char('(') + left + (node.kind == Kind::And ? QLatin1String(" AND ") : QLatin1String(" OR ")) + right
+               + QLatin1Char(')');
+    }
     case Kind::Not: return QLatin1String("(NOT coalesce(") + nodeSql(*node.left, fields, values) + QLatin1String(", 0))");
     case Kind::Compare: return compareSql(node, fields, values);
     }
