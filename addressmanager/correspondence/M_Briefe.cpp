@@ -1,5 +1,7 @@
 #include "M_Briefe.h"
 
+#include "M_Operation.h"
+
 #include <QStringList>
 
 namespace {
@@ -37,21 +39,9 @@ QString asciiKlein(QString text)
     return text;
 }
 
-// The suite's transliteration of German letters, in its fixed order.
-QString umlauteErsetzen(QString text)
-{
-    static const std::pair<const char16_t *, const char16_t *> ersetzungen[] = {
-        {u"Ü", u"Ue"}, {u"ü", u"ue"}, {u"Ä", u"Ae"}, {u"ä", u"ae"},
-        {u"Ö", u"Oe"}, {u"ö", u"oe"}, {u"ß", u"ss"}, {u"€", u"EURO"},
-    };
-    for (const auto &[alt, neu] : ersetzungen)
-        text.replace(QString::fromUtf16(alt), QString::fromUtf16(neu), Qt::CaseSensitive);
-    return text;
-}
-
 QString fuerAuslandsanschrift(const QString &zeile)
 {
-    return asciiGross(umlauteErsetzen(zeile.trimmed()));
+    return asciiGross(UmlauteErsetzen(zeile.trimmed()));
 }
 
 bool wortbeginn(const QString &text, qsizetype position)
