@@ -255,6 +255,8 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     ProtokollDatenbankSetzen(m_ordner, m_datei);
     const DatenbankPfade &p = AktuelleDatenbank();
 
+    // Masters first, so every detail opens already limited to its master's record.
+    detailsVerknuepfen();
     bool ok = true;
     try {
         ok = detailOeffnen(*TableU, QStringLiteral("Tabelle-U: "), p.unterTabelle, true, UntertabelleSchema())
@@ -269,7 +271,6 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     }
     if (!ok)
         return false;
-    detailsVerknuepfen();
 
     if (QDir(p.gemeinsamerOrdner).exists())
         SystemtabellenErsetzen(true);

@@ -1,5 +1,6 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
+#include "Befehle_DM.h"
 #include "Befehle_Schema.h"
 
 #include <EngineError.h>
@@ -17,6 +18,12 @@ QList<Befehl> befehle()
         BefehlNeu(),
         BefehlStruktur(),
         BefehlSql(),
+        BefehlPruefen(),
+        BefehlAnlegen(),
+        BefehlAendern(),
+        BefehlLoeschen(),
+        BefehlZeigen(),
+        BefehlUnter(),
     };
 }
 

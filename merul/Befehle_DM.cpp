@@ -1,0 +1,252 @@
+#include "Befehle_DM.h"
+
+#include <DM1.h>
+#include <DataSet.h>
+#include <UserInteraction.h>
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// Questions of the data module on the command line: every message goes to the error stream;
+// confirmations are answered with OK only when the caller allowed it.
+class KommandozeilenAntwort : public platform::ScriptedInteraction
+{
+public:
+    KommandozeilenAntwort(QTextStream &fehler, bool bestaetigen)
+        : m_fehler(fehler)
+        , m_bestaetigen(bestaetigen)
+    {
+    }
+
+    platform::Button message(const QString &text, platform::MessageKind kind, platform::Buttons buttons,
+                             const QString &title) override
+    {
+        m_fehler << QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
+        m_fehler.flush();
+        if (kind == platform::MessageKind::Confirmation && !m_bestaetigen) {
+            if (buttons.testFlag(platform::Button::Cancel))
+                return platform::Button::Cancel;
+            if (buttons.testFlag(platform::Button::No))
+                return platform::Button::No;
+        }
+        return ScriptedInteraction::message(text, kind, buttons, title);
+    }
+
+private:
+    QTextStream &m_fehler;
+    bool m_bestaetigen;
+};
+
+// The data module with the database of `tabelle` opened, or null after telling why not.
+struct Sitzung {
+    std::unique_ptr<KommandozeilenAntwort> antwort;
+    std::unique_ptr<TDM> dm;
+
+    Sitzung(const QString &tabelle, QTextStream &fehler, bool bestaetigen)
+        : antwort(std::make_unique<KommandozeilenAntwort>(fehler, bestaetigen))
+        , dm(std::make_unique<TDM>())
+    {
+        platform::setUserInteraction(antwort.get());
+        const QFileInfo info(tabelle);
+        dm->setAktuelleDatenbank(info.absolutePath(), info.fileName());
+    }
+    ~Sitzung()
+    {
+        dm->TabellenClose();
+        dm.reset();
+        platform::setUserInteraction(nullptr);
+    }
+
+    bool oeffnen(QTextStream &fehler)
+    {
+        if (!QFileInfo::exists(dm->datenbankOrdner() + dm->datenbankDatei())) {
+            fehler << "Tabelle nicht gefunden: " << dm->datenbankOrdner() << dm->datenbankDatei() << '\n';
+            return false;
+        }
+        dm->TableOpen(false);
+        if (!dm->AlleOpen()) {
+            fehler << "Die Datenbank konnte nicht geöffnet werden.\n";
+            return false;
+        }
+        return true;
+    }
+
+    bool aufHauptsatz(const QString &id, QTextStream &fehler)
+    {
+        if (!dm->Table1->locate(QStringLiteral("ID_0"), id)) {
+            fehler << "Kein Datensatz mit ID_0 " << id << '\n';
+            return false;
+        }
+        dm->ScrollEnde(); // the detail views follow at once
+        return true;
+    }
+};
+
+// Writes FELD=WERT pairs; false after telling which one is wrong.
+bool felderSetzen(TDM &dm, engine::DataSet &ds, const QStringList &paare, QTextStream &fehler)
+{
+    for (const QString &paar : paare) {
+        const int gleich = paar.indexOf(QLatin1Char('='));
+        const QString feld = paar.left(gleich).trimmed();
+        if (gleich <= 0 || !ds.hasField(feld)) {
+            fehler << "Unbekanntes Feld: " << paar << '\n';
+            return false;
+        }
+        if (dm.feldGesperrt(ds, feld)) {
+            fehler << "Das Feld " << feld << " ist gesperrt.\n";
+            return false;
+        }
+        ds.setString(feld, paar.mid(gleich + 1));
+    }
+    return true;
+}
+
+int speichern(TDM &dm, engine::DataSet &ds, QTextStream &aus, QTextStream &fehler)
+{
+    if (!dm.Posten(ds)) {
+        fehler << "Die Änderung wurde nicht gespeichert.\n";
+        return 1;
+    }
+    aus << ds.asString(QStringLiteral("ID_0")) << '\n';
+    return 0;
+}
+
+int pruefen(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    const bool umwandeln = a.contains(QStringLiteral("--umwandeln"));
+    QStringList rest = a;
+    rest.removeAll(QStringLiteral("--umwandeln"));
+    if (rest.isEmpty()) {
+        fehler << "Aufruf: merul pruefen TABELLE [--umwandeln]\n";
+        return 2;
+    }
+    Sitzung s(rest.first(), fehler, umwandeln);
+    if (s.dm->RecordTest(s.dm->datenbankOrdner() + s.dm->datenbankDatei())) {
+        aus << "Die Tabelle hat die aktuelle Struktur.\n";
+        return 0;
+    }
+    if (s.dm->beendenAngefordert())
+        fehler << "Die Tabelle muss umgewandelt werden: merul pruefen TABELLE --umwandeln\n";
+    return 1;
+}
+
+int anlegen(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    Sitzung s(a.first(), fehler, false);
+    if (!s.oeffnen(fehler))
+        return 1;
+    engine::DataSet &ds = *s.dm->Table1;
+    ds.append();
+    if (!felderSetzen(*s.dm, ds, a.mid(1), fehler)) {
+        ds.cancel();
+        return 1;
+    }
+    return speichern(*s.dm, ds, aus, fehler);
+}
+
+int aendern(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    Sitzung s(a.first(), fehler, false);
+    if (!s.oeffnen(fehler) || !s.aufHauptsatz(a[1], fehler))
+        return 1;
+    engine::DataSet &ds = *s.dm->Table1;
+    ds.edit();
+    if (!felderSetzen(*s.dm, ds, a.mid(2), fehler)) {
+        ds.cancel();
+        return 1;
+    }
+    return speichern(*s.dm, ds, aus, fehler);
+}
+
+int loeschen(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    Sitzung s(a.first(), fehler, false);
+    if (!s.oeffnen(fehler) || !s.aufHauptsatz(a[1], fehler))
+        return 1;
+    if (!s.dm->Loeschen(*s.dm->Table1)) {
+        fehler << "Der Datensatz wurde nicht gelöscht.\n";
+        return 1;
+    }
+    aus << "gelöscht: " << a[1] << '\n';
+    return 0;
+}
+
+int zeigen(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    Sitzung s(a.first(), fehler, false);
+    if (!s.oeffnen(fehler) || !s.aufHauptsatz(a[1], fehler))
+        return 1;
+    const engine::DataSet &ds = *s.dm->Table1;
+    for (const QString &feld : ds.fieldNames())
+        aus << feld << '=' << ds.asString(feld) << '\n';
+    return 0;
+}
+
+int unter(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    bool zahl = false;
+    const int seite = a[2].toInt(&zahl);
+    if (!zahl || seite < 1 || seite > 11) {
+        fehler << "SEITE muss eine Zahl von 1 bis 11 sein.\n";
+        return 2;
+    }
+    Sitzung s(a.first(), fehler, false);
+    if (!s.oeffnen(fehler))
+        return 1;
+    s.dm->setAktuelleSeite(seite);
+    if (!s.aufHauptsatz(a[1], fehler))
+        return 1;
+    engine::DataSet &ds = seite >= 10 ? *s.dm->TableN : *s.dm->TableU;
+    try {
+        ds.append();
+    } catch (const engine::Abort &) {
+        fehler << "Auf Seite " << seite << " ist nur ein Unterdatensatz erlaubt.\n";
+        return 1;
+    }
+    if (!felderSetzen(*s.dm, ds, a.mid(3), fehler)) {
+        ds.cancel();
+        return 1;
+    }
+    return speichern(*s.dm, ds, aus, fehler);
+}
+
+} // namespace
+
+Befehl BefehlPruefen()
+{
+    return {QStringLiteral("pruefen"), QStringLiteral("TABELLE [--umwandeln]"),
+            QStringLiteral("prüft die Struktur der Haupttabelle und wandelt sie auf Wunsch um"), 1, pruefen};
+}
+
+Befehl BefehlAnlegen()
+{
+    return {QStringLiteral("anlegen"), QStringLiteral("TABELLE FELD=WERT ..."),
+            QStringLiteral("legt einen Hauptdatensatz an und gibt seine ID_0 aus"), 1, anlegen};
+}
+
+Befehl BefehlAendern()
+{
+    return {QStringLiteral("aendern"), QStringLiteral("TABELLE ID FELD=WERT ..."),
+            QStringLiteral("ändert Felder eines Hauptdatensatzes"), 2, aendern};
+}
+
+Befehl BefehlLoeschen()
+{
+    return {QStringLiteral("loeschen"), QStringLiteral("TABELLE ID"),
+            QStringLiteral("löscht einen Hauptdatensatz mit Unterdatensätzen und Notizen"), 2, loeschen};
+}
+
+Befehl BefehlZeigen()
+{
+    return {QStringLiteral("zeigen"), QStringLiteral("TABELLE ID"),
+            QStringLiteral("zeigt jedes Feld eines Hauptdatensatzes als FELD=WERT"), 2, zeigen};
+}
+
+Befehl BefehlUnter()
+{
+    return {QStringLiteral("unter"), QStringLiteral("TABELLE ID SEITE FELD=WERT ..."),
+            QStringLiteral("legt einen Unterdatensatz (Seite 1-9) oder eine Notiz (10, 11) an"), 3, unter};
+}
