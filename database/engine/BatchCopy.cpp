@@ -44,8 +44,6 @@ int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString 
     auto connection = SqliteConnection::open(target.filePath());
     checkTableAccess(*connection);
     const QList<FieldPair> pairs = matchFields(sourceFields, fieldDefsOf(*connection), mode);
-    if (pairs.isEmpty())
-        return 0;
     QStringList columns;
     QStringList marks;
     for (const FieldPair &pair : pairs) {
@@ -53,6 +51,21 @@ int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString 
         marks.append(QStringLiteral("?"));
     }
     WriteTransaction transaction(*connection);
+    // Auto-increment fields of an existing target go on counting from its highest value.
+    QList<qint64> counters;
+    if (mode == Mode::Append) {
+        for (const FieldDef &field : fieldDefsOf(*connection)) {
+            if (field.type != FieldType::AutoInc)
+                continue;
+            columns.append(quoteIdentifier(field.name));
+            marks.append(QStringLiteral("?"));
+            counters.append(connection->queryValue(QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2")
+                                                       .arg(quoteIdentifier(field.name), QLatin1String(kDataTable)))
+                                .toLongLong());
+        }
+    }
+    if (columns.isEmpty())
+        return 0; // no field in common
     SqliteStatement insert(connection->handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                      .arg(QLatin1String(kDataTable), columns.join(QLatin1String(", ")),
                                                           marks.join(QLatin1String(", "))));
@@ -62,6 +75,8 @@ int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString 
             const QVariant value = source.valueAt(row, pairs.at(i).source);
             insert.bind(i + 1, fieldvalue::fromValue(pairs.at(i).target, value));
         }
+        for (int c = 0; c < counters.size(); ++c)
+            insert.bind(int(pairs.size()) + c + 1, ++counters[c]);
         insert.step();
         insert.reset();
     }

@@ -1,0 +1,183 @@
+#include "EngineFixture.h"
+
+#include "BatchCopy.h"
+#include "DataSetModel.h"
+#include "EngineError.h"
+#include "Query.h"
+#include "Table.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace engine;
+using namespace enginefixture;
+
+class QueryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void selectBecomesReadOnlyDataSet();
+    void execSqlCountsChangedRows();
+    void errorsCarryAMessage_data();
+    void errorsCarryAMessage();
+    void atMostTenTables();
+    void createAndDropTable();
+    void batchCopyCreatesAndAppends();
+    void modelShowsRowsWithoutMovingTheCursor();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void QueryTest::initTestCase()
+{
+    makeAddressTable(m_dir.path(), QStringLiteral("adressen.db"), sampleRows());
+}
+
+void QueryTest::selectBecomesReadOnlyDataSet()
+{
+    Query query(m_dir.path());
+    query.setSql(QStringLiteral("SELECT H.ID_0, H.Name FROM \"adressen.db\" H WHERE H.Satztyp > \"#\" ORDER BY H.ID_0 DESC"));
+    query.open();
+    QCOMPARE(query.rowCount(), 4);
+    QCOMPARE(query.fieldNames(), (QStringList{QStringLiteral("ID_0"), QStringLiteral("Name")}));
+    QCOMPARE(query.fieldDef(QStringLiteral("Name")).declaredType(), QStringLiteral("CHAR(20)"));
+    QCOMPARE(column(query, QStringLiteral("ID_0")), QStringLiteral("4,3,2,1"));
+    QVERIFY(query.locate(QStringLiteral("Name"), QStringLiteral("meier"), {true, false}));
+    QCOMPARE(query.recordNumber(), 4);
+    QVERIFY_THROWS_EXCEPTION(EngineError, query.edit());
+
+    // The result is a copy: the source table is not locked by it.
+    DataSet table(m_dir.path(), QStringLiteral("adressen.db"));
+    table.open();
+    table.edit();
+    table.setString(QStringLiteral("Ort"), QStringLiteral("Bonn"));
+    table.post();
+}
+
+void QueryTest::execSqlCountsChangedRows()
+{
+    Query query(m_dir.path());
+    query.setSql(QStringLiteral("UPDATE \"adressen.db\" SET Ort = \"Köln\" WHERE Satztyp = \"H\""));
+    QCOMPARE(query.execSql(), 2);
+    QCOMPARE(query.rowCount(), 2);
+    query.setSql(QStringLiteral("SELECT ID_0 FROM \"adressen.db\" H WHERE H.Ort = \"Köln\""));
+    query.open();
+    QCOMPARE(query.recordCount(), 3);
+}
+
+void QueryTest::errorsCarryAMessage_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("missing table") << "SELECT * FROM \"fehlt.db\"";
+    QTest::newRow("missing field") << "SELECT Gibtsnicht FROM \"adressen.db\"";
+    QTest::newRow("two statements") << "SELECT * FROM \"adressen.db\"; DELETE FROM \"adressen.db\"";
+}
+
+void QueryTest::errorsCarryAMessage()
+{
+    QFETCH(QString, sql);
+    Query query(m_dir.path());
+    query.setSql(sql);
+    try {
+        query.open();
+        QFAIL("the statement ran");
+    } catch (const EngineError &error) {
+        QVERIFY(!error.message().isEmpty());
+    }
+    QVERIFY(!query.isActive());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("fehlt.db"))));
+    QCOMPARE(Table(m_dir.path(), QStringLiteral("adressen.db")).recordCount(), 5);
+}
+
+void QueryTest::atMostTenTables()
+{
+    QStringList from;
+    for (int i = 0; i < 11; ++i) {
+        const QString file = QStringLiteral("t%1.db").arg(i);
+        Table(m_dir.path(), file).create({{QStringLiteral("A"), FieldType::Text, 4}});
+        from.append(QStringLiteral("\"%1\" T%2").arg(file).arg(i));
+    }
+    Query query(m_dir.path());
+    query.setSql(QStringLiteral("SELECT T0.A FROM ") + from.mid(0, 10).join(QLatin1String(", ")));
+    query.open();
+    QCOMPARE(query.recordCount(), 0);
+    query.setSql(QStringLiteral("SELECT T0.A FROM ") + from.join(QLatin1String(", ")));
+    try {
+        query.open();
+        QFAIL("eleven tables were attached");
+    } catch (const EngineError &error) {
+        QVERIFY2(error.message().contains(QStringLiteral("höchstens 10 Tabellen")), qPrintable(error.message()));
+    }
+}
+
+void QueryTest::createAndDropTable()
+{
+    Query query(m_dir.path());
+    query.setSql(QStringLiteral("CREATE TABLE \"neu.db\" (Kennung CHAR(8), Anzahl INTEGER)"));
+    query.execSql();
+    Table table(m_dir.path(), QStringLiteral("neu.db"));
+    QVERIFY(table.exists());
+    QCOMPARE(table.recordSize(), 8 + 4);
+    DataSet data(m_dir.path(), QStringLiteral("neu.db"));
+    data.open();
+    data.append();
+    data.setString(QStringLiteral("Kennung"), QStringLiteral("abc"));
+    data.post();
+    data.close();
+    query.setSql(QStringLiteral("DROP TABLE \"neu.db\""));
+    query.execSql();
+    QVERIFY(!table.exists());
+}
+
+void QueryTest::batchCopyCreatesAndAppends()
+{
+    Query query(m_dir.path());
+    query.setSql(QStringLiteral("SELECT H.ID_0, H.Name, H.Satztyp FROM \"adressen.db\" H WHERE H.Satztyp = \"H\" ORDER BY H.Name"));
+    query.open();
+    QCOMPARE(BatchCopy::copy(query, m_dir.path(), QStringLiteral("temp_liste.db")), 2);
+    DataSet list(m_dir.path(), QStringLiteral("temp_liste.db"));
+    list.open();
+    QCOMPARE(list.fieldDefs().at(1), FieldDef(QStringLiteral("Name"), FieldType::Text, 20));
+    QCOMPARE(column(list, QStringLiteral("Name")), QStringLiteral("Meier,Müller"));
+    list.close();
+
+    // Appending matches fields by name and leaves numbering to the target.
+    Table target(m_dir.path(), QStringLiteral("ziel.db"));
+    target.create({{QStringLiteral("Nr"), FieldType::AutoInc}, {QStringLiteral("Name"), FieldType::Text, 4}, {QStringLiteral("ID_0"), FieldType::Text, 16}});
+    DataSet source(m_dir.path(), QStringLiteral("adressen.db"));
+    source.setFilter(QStringLiteral("[Satztyp] > '#'"));
+    source.setFiltered(true);
+    QCOMPARE(BatchCopy::copy(source, m_dir.path(), QStringLiteral("ziel.db"), BatchCopy::Mode::Append), 4);
+    DataSet copied(m_dir.path(), QStringLiteral("ziel.db"));
+    copied.open();
+    QCOMPARE(column(copied, QStringLiteral("ID_0")), QStringLiteral("1,2,3,4"));
+    QCOMPARE(column(copied, QStringLiteral("Name")), QStringLiteral("Meie,Schm,Müll,ÖZTÜ"));
+    QCOMPARE(column(copied, QStringLiteral("Nr")), QStringLiteral("1,2,3,4"));
+    QVERIFY_THROWS_EXCEPTION(EngineError, BatchCopy::copy(source, m_dir.path(), QStringLiteral("fehlt.db"), BatchCopy::Mode::Append));
+}
+
+void QueryTest::modelShowsRowsWithoutMovingTheCursor()
+{
+    DataSet data(m_dir.path(), QStringLiteral("adressen.db"));
+    DataSetModel model(&data);
+    QCOMPARE(model.rowCount(), 0);
+    data.open();
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(model.columnCount(), addressFields().size());
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(model.data(model.index(3, 0)).toString(), QStringLiteral("4"));
+    QCOMPARE(model.data(model.index(3, 1)).toString(), QStringLiteral("ÖZTÜRK"));
+    QCOMPARE(data.recordNumber(), 1);
+    int resets = 0;
+    connect(&model, &QAbstractItemModel::modelReset, this, [&] { ++resets; });
+    data.edit();
+    data.setString(QStringLiteral("Name"), QStringLiteral("Maier"));
+    data.post();
+    QCOMPARE(resets, 1);
+    QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("Maier"));
+}
+
+QTEST_GUILESS_MAIN(QueryTest)
+#include "tst_engine_query.moc"
