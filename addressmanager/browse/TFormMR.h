@@ -1,0 +1,199 @@
+#pragma once
+
+#include "TDMBeobachter.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTableView;
+class QToolButton;
+class QWidget;
+class TDM;
+class TForm19;
+class DatensatzNavigator;
+class Seitenpanel;
+
+namespace engine {
+class DataSet;
+class DataSetModel;
+}
+
+// The main window of the address manager: the result list on the left, the page bar and
+// the fifteen record pages on the right, the status bar below. It shows the data module's
+// tables and implements what the data module asks of a window; the record rules stay in TDM.
+class TFormMR : public QMainWindow, public TDMBeobachter
+{
+    Q_OBJECT
+public:
+    // Kind of the record that the navigator and the record actions work on.
+    enum class AktivArt { Haupt = 0, Unter = 1, Link = 2 };
+
+    // Registers itself as the data module's window; the data module must outlive it.
+    explicit TFormMR(TDM &dm, QWidget *parent = nullptr);
+    ~TFormMR() override;
+
+    TDM &dm() const { return m_dm; }
+
+    // --- Pages -------------------------------------------------------------------------
+    // Queues a page request; the last request wins once the event loop is idle.
+    void Seitenwechsel(int seite);
+    // The switch itself (0 or above 15 is page 1); the page already shown changes nothing.
+    void SeitenwechselStart(int seite);
+    // Shows the page at once (the switch without the queue), for start-up and other modules.
+    void seiteAnzeigen(int seite) { SeitenwechselStart(seite); }
+    // After every move of the main record.
+    void SeitenCheck();
+    int aktuelleSeite() const { return m_seite; }
+    int letzteSeite() const { return m_letzteSeite; }
+    QString seitenBuchstabe() const;
+    // The widget showing the page (for its fields: findChild by object name "<Quelle>_<Feld>",
+    // e.g. "H_Name", "U_Feld11", "A_Telefon", "N_Notizen").
+    QWidget *seitenWidget(int seite) const;
+    QToolButton *seitenKnopf(int seite) const;
+
+    // --- Active record -----------------------------------------------------------------
+    void AKTIV_WECHSEL();
+    void AKTIV_FESTLEGUNG(engine::DataSet *quelle);
+    // A data-bound control of `quelle` got the focus (pages 2, 8, 9, 10 start an empty table).
+    void NavigatorWechsel(engine::DataSet *quelle);
+    engine::DataSet *aktiveTabelle() const { return m_aktiv; }
+    AktivArt aktivArt() const;
+    QString aktivBeschriftung() const;
+    QColor aktivFarbe() const;
+    bool istFirma() const { return m_firma; }
+    // Set while a record is a fresh copy: the banner reads "Achtung Kopie!".
+    void setKopie(bool kopie);
+
+    // --- Result list and search --------------------------------------------------------
+    // Shows the data module's current result list (Table_Liste) again.
+    void ergebnislisteAnzeigen();
+    // Runs a local-SQL statement on the current database whose result has the list fields
+    // (ID_0, Suchfeld, Filtertyp, Satztyp), makes it the result list and shows it. The
+    // statement comes from the program, never from typed text. False on an engine error.
+    bool listeAusSql(const QString &sql, const QString &listenName = QStringLiteral("*"));
+    // Puts the text into the quick-search box and runs the quick search at once.
+    void schnellsucheSetzen(const QString &text);
+    QString schnellsuche() const;
+    // The panel that says no database is open.
+    void problemPanel(bool sichtbar);
+    bool problemPanelSichtbar() const;
+
+    // --- Record actions ----------------------------------------------------------------
+    // "Neu" on the current page.
+    void Action_TabelleH_Datensatz_NeuExecute();
+    // Posts / cancels the active record (navigator); false when a rule refused.
+    bool aktivSpeichern();
+    void aktivAbbrechen();
+    // "UnterT. Datensatz löschen".
+    bool Action_TabelleU_Untertabelle_DatensatzloeschenExecute();
+    // "HauptT. aktuelle Adresse löschen": the confirmation TForm19 (modeless, on top).
+    TForm19 *Adresseloeschen();
+    // Record editor TForm17 on the main, sub (notes) or link record; gruppe = field group.
+    void Hauptdatensatz_bearbeiten(int gruppe = 0);
+    void Unterdatensatz_bearbeiten(int gruppe = 0);
+    void Linkdatensatz_bearbeiten(int gruppe = 0);
+    // "Verschieben nach Seite" / "Kopieren nach Seite" (3..8).
+    bool VerschiebenNachSeite(int seite);
+    bool KopierenNachSeite(int seite);
+    // ToolButtonUebertrag: work place (page 4) <-> contact person (page 6).
+    bool Uebertragen();
+    // "Als Ansprechparter übernehmen" (pages 5 and 6).
+    bool AlsAnsprechpartnerUebernehmen();
+    // "Standard": the current sub-record becomes the page's standard entry.
+    bool StandardSetzen();
+    // "Datensatz duplizieren".
+    bool DatensatzDuplizieren();
+    // Check box "PF" of pages 1 and 3.
+    void PF_Ausfuellen(bool angehakt);
+    // "LinkT. Hauptdatensatz suchen".
+    void Hauptdatensatzsuchen();
+
+    // --- TDMBeobachter -------------------------------------------------------------------
+    void seitenPruefung() override;
+    void problemPanelZeigen(bool sichtbar) override { problemPanel(sichtbar); }
+    void titelSetzen(const QString &titel) override;
+    void statusleiste(const QString &auswahl, const QString &satzNummer) override;
+    void anwendungBeenden() override;
+    void hauptfensterSchliessen() override;
+    bool anredeAusAnsicht(QString &anrede) override;
+    void detailAnsichtenPausieren(bool pausiert) override;
+    void dokumentlisteLeeren() override {}
+
+    // Status-bar panel texts 0..5 (date, record-type filter, list name, counts, record
+    // number, path of the active table).
+    QString statusText(int panel) const;
+
+signals:
+    // Files were dropped on the window (person-folder import and similar are elsewhere).
+    void dateienAbgelegt(const QStringList &pfade);
+    // A page switch happened.
+    void seiteGewechselt(int seite);
+    // The window asks to be closed by the program (update hand-over, cancelled conversion).
+    void beendenAngefordert();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void oberflaecheAufbauen();
+    QWidget *listenbereichAufbauen();
+    QWidget *seitenleisteAufbauen();
+    QWidget *bannerAufbauen();
+    void statusleisteAufbauen();
+    void menueAufbauen();
+    void seitenAufbauen();
+    void listeVerbinden();
+    void seitenRequestAbarbeiten();
+    void sichtbarkeitNachSeite();
+    void unterFilterSetzen();
+    void standardUntersatzWaehlen();
+    void bannerAktualisieren();
+    void seitenKnoepfeNachFirma();
+    void firmaPruefen();
+    bool seite5Selbstlink();
+    bool vorBearbeitung(engine::DataSet &ds);
+    void listenZeileGewaehlt(int zeile);
+    void listenAuswahlFolgen();
+    void schnellsucheAusfuehren();
+    void datensatzEditor(engine::DataSet *quelle, int gruppe);
+
+    TDM &m_dm;
+    int m_seite = 1;
+    int m_letzteSeite = 0;
+    QStringList m_seitenAnfragen;
+    bool m_anfrageGeplant = false;
+    bool m_firma = false;
+    bool m_kopie = false;
+    engine::DataSet *m_aktiv = nullptr;
+    QString m_listenName = QStringLiteral("*");
+
+    QStackedWidget *m_seiten = nullptr;
+    std::array<Seitenpanel *, 16> m_panel{};
+    std::array<QToolButton *, 16> m_knopf{};
+    QTableView *m_liste = nullptr;
+    engine::DataSetModel *m_listenModell = nullptr;
+    QTableView *m_gitterHaupt = nullptr;  // page 15
+    QTableView *m_gitterUnter = nullptr;  // page 15
+    engine::DataSetModel *m_modellHaupt = nullptr;
+    engine::DataSetModel *m_modellUnter = nullptr;
+    QLineEdit *m_suche = nullptr;
+    QLabel *m_problem = nullptr;
+    QLabel *m_banner = nullptr;
+    QLabel *m_bannerId = nullptr;
+    QLabel *m_bannerZeit = nullptr;
+    QLabel *m_titel = nullptr;
+    std::array<QLabel *, 6> m_status{};
+    DatensatzNavigator *m_navigator = nullptr;
+    QPointer<TForm19> m_loeschen;
+    int m_listenBeobachter = -1;
+    bool m_listeFolgt = true;
+};
