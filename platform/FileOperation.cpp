@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -93,6 +94,14 @@ private:
     bool m_cancelled = false;
 };
 
+// QFile::moveToTrash falls back to the working folder when the data folder holding the
+// home trash does not exist yet, so make sure it does.
+bool moveToTrash(const QString &path)
+{
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return QFile::moveToTrash(path);
+}
+
 QString renameTarget(const QString &source, const QString &target)
 {
     if (target.contains(u'/'))
@@ -130,7 +139,7 @@ FileOperationResult runFileOperation(FileOperationKind kind, const QStringList &
         switch (kind) {
         case FileOperationKind::Copy: done = runner.copyItem(source, target); break;
         case FileOperationKind::Move: done = runner.moveItem(source, target); break;
-        case FileOperationKind::Delete: done = QFile::moveToTrash(source); break;
+        case FileOperationKind::Delete: done = moveToTrash(source); break;
         case FileOperationKind::Rename: break;
         }
         if (runner.cancelled()) {
