@@ -154,6 +154,7 @@ int aendern(const QStringList &a, QTextStream &aus, QTextStream &fehler)
         return 1;
     engine::DataSet &ds = *s.dm->Table1;
     ds.edit();
+    s.dm->setBenutzerBearbeitet(false); // the command is the user's confirmation
     if (!felderSetzen(*s.dm, ds, a.mid(2), fehler)) {
         ds.cancel();
         return 1;

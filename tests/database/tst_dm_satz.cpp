@@ -1,0 +1,519 @@
+#include "fixtures_dm.h"
+
+#include "Clock.h"
+#include "DatenbankPfade.h"
+#include "M_Operation.h"
+#include "M_SatzRegeln.h"
+#include "UserInteraction.h"
+
+#include <QFile>
+#include <QtTest>
+
+using platform::Button;
+using platform::MessageKind;
+
+// The record rules of the data module on an open database.
+class TestDmSatz : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void neuerHauptsatz();
+    void normalisierung_data();
+    void normalisierung();
+    void gruppeUndOrdnerNr();
+    void passwortfeldVerschluesselt();
+    void internesPasswort();
+    void notizen();
+    void untersaetzeJeSeite();
+    void loeschKaskade();
+    void unterLoeschenFragt();
+    void aenderungAbgelehnt();
+    void personenordner_data();
+    void personenordner();
+    void verweilzeit_data();
+    void verweilzeit();
+    void scrollDrossel_data();
+    void scrollDrossel();
+    void fehlendeUntertabelle_data();
+    void fehlendeUntertabelle();
+    void listeOhneAdresse();
+    void reservierterName();
+    void neueDatenbank();
+
+private:
+    QString hauptsatz(const QVariantMap &werte);
+    platform::ScriptedInteraction ui;
+    std::unique_ptr<TestDatenbank> db;
+    std::unique_ptr<TDM> dm;
+    AufzeichnenderBeobachter fenster;
+    const QDateTime jetzt = QDateTime(QDate(2024, 5, 6), QTime(10, 11, 12));
+};
+
+void TestDmSatz::init()
+{
+    ui.clear();
+    platform::setUserInteraction(&ui);
+    platform::setNow(jetzt);
+    fenster = AufzeichnenderBeobachter();
+    db = std::make_unique<TestDatenbank>();
+    db->anlegen();
+    dm = std::make_unique<TDM>();
+    dm->setBeobachter(&fenster);
+    dm->setAktuelleDatenbank(db->ordner, db->datei);
+    dm->TableOpen(false);
+    QVERIFY2(dm->AlleOpen(), qPrintable(ui.messageTexts().join(QLatin1Char('\n'))));
+    ui.clear();
+}
+
+void TestDmSatz::cleanup()
+{
+    dm.reset();
+    db.reset();
+    platform::setUserInteraction(nullptr);
+    platform::resetClock();
+}
+
+QString TestDmSatz::hauptsatz(const QVariantMap &werte)
+{
+    engine::DataSet &t = *dm->Table1;
+    t.append();
+    for (auto it = werte.cbegin(); it != werte.cend(); ++it)
+        t.setString(it.key(), it.value().toString());
+    if (!dm->Posten(t))
+        return {};
+    platform::advanceClock(1); // the next record gets a new stamp
+    return t.asString(QStringLiteral("ID_0"));
+}
+
+void TestDmSatz::neuerHauptsatz()
+{
+    engine::DataSet &t = *dm->Table1;
+    t.append();
+    QCOMPARE(dm->postModus(), TDM::PostModus::Einfuegen);
+    QCOMPARE(t.asString("ID_0").size(), 16);
+    QCOMPARE(t.asDateTime("Erstellt"), jetzt);
+    QCOMPARE(t.asString("Satztyp"), QStringLiteral("H"));
+    QCOMPARE(t.asString("Beziehung"), QStringLiteral("G"));
+    QCOMPARE(t.asString("VIP"), QStringLiteral("0"));
+    for (const char *f : {"MR_Bankeinzug", "MR_Lastschrift", "MR_Email", "MR_Handy", "ID_PF", "ID_SKey"})
+        QVERIFY2(!t.isNull(QLatin1String(f)) && !t.asBoolean(QLatin1String(f)), f);
+    t.setString("Name", "Bode");
+    t.setString("VorName", "Karl");
+    t.setString("Anrede", "Herr");
+    platform::advanceClock(5000);
+    QVERIFY(dm->Posten(t));
+    QCOMPARE(dm->postModus(), TDM::PostModus::Normal);
+    QCOMPARE(t.asDateTime("Geaendert"), jetzt.addMSecs(5000));
+    QCOMPARE(t.asInteger("ID_Statistik"), 0);
+    const QString id = t.asString("ID_0");
+
+    t.edit();
+    t.setString("Ort", "Berlin");
+    QVERIFY(dm->Posten(t));
+    QCOMPARE(t.asInteger("ID_Statistik"), 1);
+    QCOMPARE(t.asString("Suchfeld"), QStringLiteral("Bode Karl Berlin"));
+
+    // the result list got the record and follows its new Suchfeld
+    QVERIFY(dm->Table_Liste->locate(QStringLiteral("ID_0"), id));
+    QCOMPARE(dm->Table_Liste->asString("Suchfeld"), QStringLiteral("Bode Karl Berlin"));
+    QVERIFY(fenster.historie.contains(id));
+}
+
+void TestDmSatz::normalisierung_data()
+{
+    QTest::addColumn<QString>("anrede");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<QString>("geschlecht");
+    QTest::addColumn<QString>("peName");
+    QTest::addColumn<QString>("briefanrede");
+    QTest::addColumn<QString>("suchfeld");
+
+    QTest::newRow("Herr") << "Herr" << "Bode" << "Karl" << "M" << "Herr Dr. Karl Bode"
+                          << "Sehr geehrter Herr Dr. Bode" << "Bode Karl";
+    QTest::newRow("Frau") << "Frau" << "Bode" << "Anna" << "W" << "Frau Dr. Anna Bode"
+                          << "Sehr geehrte Frau Dr. Bode" << "Bode Anna";
+    QTest::newRow("Mrs.") << "Mrs." << "Smith" << "Jane" << "W" << "Mrs. Dr. Jane Smith"
+                          << "Sehr geehrte Frau Dr. Smith" << "Smith Jane";
+    QTest::newRow("Ms.") << "Ms." << "Smith" << "Jo" << "" << "Ms. Dr. Jo Smith"
+                         << "Sehr geehrte Damen und Herren" << "Smith Jo";
+    QTest::newRow("empty clears first name and title")
+        << "" << "Müller  GmbH" << "Karl" << "" << "" << "Sehr geehrte Damen und Herren" << "Müller GmbH";
+    QTest::newRow("Firma keeps them") << "Firma" << "Müller/Söhne" << "Karl" << "" << ""
+                                      << "Sehr geehrte Damen und Herren" << "Müller Söhne Karl";
+    QTest::newRow("Familie") << "Familie" << "Bode" << "" << "" << "Familie Dr. Bode"
+                             << "Sehr geehrte Damen und Herren" << "Bode";
+}
+
+void TestDmSatz::normalisierung()
+{
+    QFETCH(QString, anrede);
+    QFETCH(QString, name);
+    QFETCH(QString, vorname);
+    QFETCH(QString, geschlecht);
+    QFETCH(QString, peName);
+    QFETCH(QString, briefanrede);
+    QFETCH(QString, suchfeld);
+
+    QVERIFY(!hauptsatz({{"Anrede", anrede}, {"Titel", "Dr."}, {"Name", name}, {"VorName", vorname}}).isEmpty());
+    const engine::DataSet &t = *dm->Table1;
+    QCOMPARE(t.asString("Geschlecht"), geschlecht);
+    QCOMPARE(t.asString("PE_Name"), peName);
+    QCOMPARE(t.asString("PE_Dok_Anrede"), briefanrede);
+    QCOMPARE(t.asString("PE_Email_Anrede"), briefanrede);
+    QCOMPARE(t.asString("Suchfeld"), suchfeld);
+    QCOMPARE(t.asString("Name"), QString(name).replace(QStringLiteral("  "), QStringLiteral(" ")));
+    const bool leer = anrede.isEmpty();
+    QCOMPARE(t.asString("VorName"), leer ? QString() : vorname);
+    QCOMPARE(t.asString("Titel"), leer ? QString() : QStringLiteral("Dr."));
+}
+
+void TestDmSatz::gruppeUndOrdnerNr()
+{
+    QVERIFY(!hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}, {"Gruppe", "Kunden Freunde|"},
+                        {"OrdnerNr", "12/34"}, {"Strasse", "  Hauptstr. 1 "}, {"BLZ", " 100  200 "}})
+                 .isEmpty());
+    const engine::DataSet &t = *dm->Table1;
+    QCOMPARE(t.asString("Gruppe"), QStringLiteral("Kunden; Freunde;"));
+    QCOMPARE(t.asString("OrdnerNr"), QStringLiteral("12 34"));
+    QCOMPARE(t.asString("Strasse"), QStringLiteral("Hauptstr. 1"));
+    QCOMPARE(t.asString("BLZ"), QStringLiteral("100 200"));
+    QVERIFY(ui.messageTexts().first().startsWith(
+        QStringLiteral("In der Zeichenkette sind keine SonderZeichen wie: \\ / : * ? \" < > | erlaubt!")));
+}
+
+void TestDmSatz::passwortfeldVerschluesselt()
+{
+    const QString id = hauptsatz({{"Name", "Bode"}, {"My_Passwort", "geheim"}});
+    engine::DataSet roh(db->ordner, db->datei);
+    roh.open();
+    QVERIFY(roh.locate(QStringLiteral("ID_0"), id));
+    const QString gespeichert = roh.asString("My_Passwort");
+    QVERIFY(gespeichert != QLatin1String("geheim"));
+    QCOMPARE(Verschluesseln(gespeichert, false), QStringLiteral("geheim"));
+
+    engine::DataSet &t = *dm->Table1;
+    QVERIFY(dm->feldGesperrt(t, "My_Passwort"));
+    QVERIFY(dm->FeldVeriegelungOpen(t, QString())); // no internal password set
+    QCOMPARE(t.asString("My_Passwort"), QStringLiteral("geheim"));
+    QVERIFY(!dm->feldGesperrt(t, "My_Passwort"));
+    QVERIFY(dm->Posten(t));
+    roh.refresh();
+    QCOMPARE(roh.asString("My_Passwort"), gespeichert); // scrambled again, not twice
+}
+
+void TestDmSatz::internesPasswort()
+{
+    QVERIFY(dm->InternesPasswortAendern(QString(), "abc", "abc", true));
+    QCOMPARE(ui.messageTexts().last(), QStringLiteral("       Passwort gesetzt !       "));
+    // read back from the control record at the next open
+    dm->TabellenClose();
+    dm->TableOpen(false);
+    QCOMPARE(dm->internesPasswort(), QStringLiteral("abc"));
+
+    ui.clear();
+    QVERIFY(!dm->InternesPasswortAendern("falsch", "x", "x", true));
+    QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Passwort nicht akzeptiert!")});
+    ui.clear();
+    QVERIFY(!dm->InternesPasswortAendern("abc", "xy", "yx", true));
+    QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Die beiden Passwörter stimmen nicht überein\rBitte "
+                                                           "geben Sie diese neu ein.\rAchten Sie auf Groß- und "
+                                                           "Kleinschreibung")});
+
+    const QString id = hauptsatz({{"Name", "Bode"}, {"ID_Skey", "true"}, {"Notizen", "streng geheim"}});
+    engine::DataSet &t = *dm->Table1;
+    QVERIFY(t.locate(QStringLiteral("ID_0"), id));
+    QVERIFY(dm->feldGesperrt(t, "Notizen"));
+    QVERIFY(t.asString("Notizen") != QLatin1String("streng geheim"));
+    ui.clear();
+    QVERIFY(!dm->FeldVeriegelungOpen(t, "falsch"));
+    QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Falsches Passort!")});
+    QVERIFY(dm->FeldVeriegelungOpen(t, "abc"));
+    QCOMPARE(t.asString("Notizen"), QStringLiteral("streng geheim"));
+    t.cancel();
+}
+
+void TestDmSatz::notizen()
+{
+    const QString id = hauptsatz({{"Name", "Bode"}});
+    dm->setAktuelleSeite(11);
+    dm->ScrollEnde();
+    engine::DataSet &n = *dm->TableN;
+    n.append();
+    n.setString("Notizen", "  Zeile 1\nZeile 2  ");
+    QVERIFY(dm->Posten(n));
+    QCOMPARE(n.asString("Bezeichnung"), QStringLiteral("Notizen-1"));
+    QCOMPARE(n.asString("ID_1"), id);
+    QCOMPARE(n.asString("ID_U"), QStringLiteral("N"));
+    QCOMPARE(n.asString("Notizen"), QStringLiteral("Zeile 1\r\nZeile 2"));
+
+    // locked notes without text lose the lock
+    n.append();
+    n.setBoolean("ID_SKey", true);
+    QVERIFY(dm->Posten(n));
+    QVERIFY(!n.asBoolean("ID_SKey"));
+    QCOMPARE(n.asString("Bezeichnung"), QStringLiteral("Notizen-2"));
+}
+
+void TestDmSatz::untersaetzeJeSeite()
+{
+    const QString id = hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Karl"}});
+    engine::DataSet &u = *dm->TableU;
+
+    dm->setAktuelleSeite(9);
+    dm->ScrollEnde();
+    platform::advanceClock(60000);
+    u.append();
+    QVERIFY(dm->Posten(u));
+    QCOMPARE(u.asDateTime("Datum"), jetzt.addSecs(60)); // time stamps keep whole seconds
+    QCOMPARE(u.asString("Bezeichnung"), QStringLiteral("Fortlaufend-1"));
+    QCOMPARE(u.asString("ID_A"), id);
+
+    dm->setAktuelleSeite(3);
+    u.append();
+    QVERIFY(dm->Posten(u));
+    QCOMPARE(u.asString("Bezeichnung"), QStringLiteral("Zusatzadresse-1"));
+    QCOMPARE(u.asDateTime("Datum"), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    QCOMPARE(u.asString("ID_U"), QStringLiteral("W"));
+
+    dm->setAktuelleSeite(1);
+    u.append();
+    QVERIFY(dm->Posten(u));
+    QCOMPARE(u.asString("Bezeichnung"), QStringLiteral("Seite-1- Bode Karl"));
+    QVERIFY_THROWS_EXCEPTION(engine::Abort, u.append()); // one sub-record on page 1
+    QCOMPARE(u.recordCount(), 1);
+}
+
+void TestDmSatz::loeschKaskade()
+{
+    const QString id = hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Karl"}});
+    const QString anderer = hauptsatz({{"Name", "Anders"}});
+    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), id));
+    dm->ScrollEnde();
+    for (int seite : {3, 4, 9}) {
+        dm->setAktuelleSeite(seite);
+        dm->TableU->append();
+        QVERIFY(dm->Posten(*dm->TableU));
+    }
+    for (int seite : {10, 11}) {
+        dm->setAktuelleSeite(seite);
+        dm->TableN->append();
+        QVERIFY(dm->Posten(*dm->TableN));
+    }
+    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), id));
+    QVERIFY(dm->Loeschen(*dm->Table1));
+
+    engine::DataSet log(db->ordner, "adr_delete.DB");
+    log.open();
+    QCOMPARE(log.recordCount(), 6);
+    QVERIFY(log.locate(QStringLiteral("ID_0"), id));
+    QCOMPARE(log.asString("Tabletyp"), QStringLiteral("1"));
+    QCOMPARE(log.asString("Bezeichnung"), QStringLiteral("Bode Karl"));
+    QCOMPARE(log.asDateTime("Datum"), jetzt); // whole seconds
+    QCOMPARE(log.asString("User"), Benutzername());
+    int teile = 0;
+    for (log.first(); !log.eof(); log.next())
+        teile += log.asString("Tabletyp") == QLatin1String("X") ? 1 : 0;
+    QCOMPARE(teile, 5);
+    for (const char *datei : {"adr_unter.db", "adr_notizen.db"}) {
+        engine::DataSet rest(db->ordner, QLatin1String(datei));
+        rest.open();
+        QCOMPARE(rest.recordCount(), 0);
+    }
+    QVERIFY(!dm->Table_Liste->locate(QStringLiteral("ID_0"), id));
+    QVERIFY(dm->Table_Liste->locate(QStringLiteral("ID_0"), anderer));
+}
+
+void TestDmSatz::unterLoeschenFragt()
+{
+    hauptsatz({{"Name", "Bode"}});
+    dm->setAktuelleSeite(3);
+    dm->ScrollEnde();
+    dm->TableU->append();
+    QVERIFY(dm->Posten(*dm->TableU));
+    dm->setBenutzerBearbeitet(true);
+    ui.clear();
+    ui.queueButton(Button::No);
+    QVERIFY(!dm->Loeschen(*dm->TableU));
+    QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Untertabelle:\rDatensatz : Zusatzadresse-1\rLÖSCHEN?")});
+    QCOMPARE(dm->TableU->recordCount(), 1);
+    QCOMPARE(dm->TableD->recordCount(), 0);
+}
+
+void TestDmSatz::aenderungAbgelehnt()
+{
+    const QString id = hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Karl"}});
+    engine::DataSet &t = *dm->Table1;
+    t.edit(); // the user starts editing
+    QVERIFY(dm->benutzerBearbeitet());
+    t.setString("Name", "Bohde");
+    ui.queueButton(Button::No);
+    QVERIFY(!dm->Posten(t));
+    QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Haupttabelle:\rDatensatz : Bohde Karl\rÄnderung speichern?")});
+    QCOMPARE(t.state(), engine::DataSetState::Browse);
+    QCOMPARE(t.asString("Name"), QStringLiteral("Bode"));
+    Q_UNUSED(id);
+}
+
+void TestDmSatz::personenordner_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("nameDanach");
+    QTest::newRow("moved") << int(Button::Ok) << "Bohde";
+    QTest::newRow("refused keeps record and folder") << int(Button::Cancel) << "Bode";
+}
+
+void TestDmSatz::personenordner()
+{
+    QFETCH(int, antwort);
+    QFETCH(QString, nameDanach);
+    hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Karl"}});
+    const QString dokumente = AktuelleDatenbank().dokumenteOrdner;
+    QVERIFY(QDir().mkpath(dokumente + "Bode Karl/Briefe"));
+    QFile brief(dokumente + "Bode Karl/Briefe/brief.txt");
+    QVERIFY(brief.open(QIODevice::WriteOnly));
+    brief.write("Hallo");
+    brief.close();
+    dm->Table1->first();
+    dm->Table1->last(); // scrolled to: the old folder name is known
+
+    engine::DataSet &t = *dm->Table1;
+    t.edit();
+    dm->setBenutzerBearbeitet(false); // no edit confirmation, only the folder question
+    t.setString("Name", "Bohde");
+    ui.clear();
+    ui.queueButton(Button(antwort));
+    const bool gespeichert = dm->Posten(t);
+    QCOMPARE(gespeichert, antwort == int(Button::Ok));
+    QCOMPARE(ui.messageTexts(),
+             QStringList{OrdnerKopierenFrage(QDir::cleanPath(dokumente + "Bohde Karl"),
+                                             QDir::cleanPath(dokumente + "Bode Karl"))});
+    QCOMPARE(t.asString("Name"), nameDanach);
+    const QString ordner = dokumente + nameDanach + " Karl/Briefe/brief.txt";
+    QVERIFY(QFile::exists(ordner));
+    QCOMPARE(QFile::exists(dokumente + "Bode Karl"), antwort != int(Button::Ok));
+}
+
+void TestDmSatz::verweilzeit_data()
+{
+    QTest::addColumn<int>("sekunden");
+    QTest::addColumn<bool>("inHistorie");
+    QTest::newRow("9 s") << 9 << true;
+    QTest::newRow("8 s") << 8 << false;
+    QTest::newRow("5 s") << 5 << false;
+}
+
+void TestDmSatz::verweilzeit()
+{
+    QFETCH(int, sekunden);
+    QFETCH(bool, inHistorie);
+    const QString id = hauptsatz({{"Name", "Bode"}});
+    dm->Table1->first();
+    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), id));
+    fenster.historie.clear();
+    for (int i = 0; i < sekunden; ++i)
+        dm->TimerLastTimer();
+    QCOMPARE(fenster.historie.contains(id), inHistorie);
+}
+
+void TestDmSatz::scrollDrossel_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("ticksPausiert"); // ticks the pause lasts; 0 = no pause at all
+    QTest::newRow("page 3") << 3 << 5;
+    QTest::newRow("page 12 documents") << 12 << 15;
+    QTest::newRow("page 13") << 13 << 0;
+}
+
+void TestDmSatz::scrollDrossel()
+{
+    QFETCH(int, seite);
+    QFETCH(int, ticksPausiert);
+    hauptsatz({{"Name", "A"}});
+    hauptsatz({{"Name", "B"}});
+    dm->setAktuelleSeite(seite);
+    dm->ScrollEnde();
+    dm->Table1->first();
+    dm->Table1->next();
+    QCOMPARE(dm->scrollPausiert(), ticksPausiert > 0);
+    QCOMPARE(dm->TimerScroll.isActive(), ticksPausiert > 0);
+    for (int i = 1; i < ticksPausiert; ++i) {
+        dm->TimerScrollTimer();
+        QVERIFY(dm->scrollPausiert());
+    }
+    dm->Table1->prior(); // scrolling again starts the quiet period anew
+    for (int i = 1; i < ticksPausiert; ++i)
+        dm->TimerScrollTimer();
+    QCOMPARE(dm->scrollPausiert(), ticksPausiert > 0);
+    dm->TimerScrollTimer();
+    QVERIFY(!dm->scrollPausiert());
+    QVERIFY(!dm->TimerScroll.isActive());
+    QVERIFY(dm->TableU->isMasterFollowing());
+}
+
+void TestDmSatz::fehlendeUntertabelle_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("created") << int(Button::Ok);
+    QTest::newRow("refused") << int(Button::Cancel);
+}
+
+void TestDmSatz::fehlendeUntertabelle()
+{
+    QFETCH(int, antwort);
+    dm->TabellenClose();
+    const QString unter = db->ordner + "adr_unter.db";
+    QVERIFY(QFile::remove(unter));
+    ui.queueButton(Button(antwort));
+    dm->TableOpen(false);
+    QVERIFY(ui.messageTexts().first().startsWith(QStringLiteral("Tabelle: \n\"") + unter
+                                                 + QStringLiteral("\"\nist nicht mehr vorhanden!\nSoll diese NEU (leer) erstellt werden [JA]?")));
+    QCOMPARE(dm->AlleOpen(), antwort == int(Button::Ok));
+    QCOMPARE(QFile::exists(unter), antwort == int(Button::Ok));
+    if (antwort != int(Button::Ok))
+        QCOMPARE(ui.messageTexts().at(1), QStringLiteral("Tabelle-U: ") + unter + QStringLiteral(" ist nicht vorhanden!"));
+}
+
+void TestDmSatz::listeOhneAdresse()
+{
+    const QString weg = hauptsatz({{"Name", "Weg"}});
+    hauptsatz({{"Name", "Bleibt"}});
+    {
+        engine::DataSet anderswo(db->ordner, db->datei);
+        anderswo.open();
+        QVERIFY(anderswo.locate(QStringLiteral("ID_0"), weg));
+        anderswo.deleteRecord();
+    }
+    dm->Table1->refresh();
+    engine::DataSet &liste = *dm->Table_Liste;
+    const int vorher = liste.recordCount();
+    QVERIFY(liste.locate(QStringLiteral("ID_0"), weg));
+    QCOMPARE(liste.recordCount(), vorher - 1);
+    QVERIFY(!liste.locate(QStringLiteral("ID_0"), weg));
+}
+
+void TestDmSatz::reservierterName()
+{
+    dm->TabellenClose();
+    dm->setAktuelleDatenbank(db->ordner, "adr_unter.db");
+    dm->TableOpen(false);
+    QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Bitte wählen Sie die Haupttabelle zum Öffnen aus!")});
+    QVERIFY(!dm->AlleOpen());
+}
+
+void TestDmSatz::neueDatenbank()
+{
+    QVERIFY(dm->Neu(db->wurzel, "Meine Adressen (2020).db"));
+    QCOMPARE(dm->datenbankOrdner(), db->wurzel + "Meine_Adressen_2020_/");
+    QCOMPARE(dm->datenbankDatei(), QStringLiteral("Meine_Adressen_2020_.db"));
+    for (const char *datei : {".db", "_unter.db", "_notizen.db", "_delete.DB"})
+        QVERIFY2(QFile::exists(dm->datenbankOrdner() + "Meine_Adressen_2020_" + datei), datei);
+    QVERIFY(!dm->Neu(db->wurzel, "Meine Adressen (2020)"));
+    QCOMPARE(ui.messageTexts().last(),
+             QStringLiteral("Pfad: \"") + db->wurzel + QStringLiteral("Meine_Adressen_2020_/\" ist nicht zulässig!"));
+}
+
+QTEST_GUILESS_MAIN(TestDmSatz)
+#include "tst_dm_satz.moc"
