@@ -1,0 +1,155 @@
+// The record commands of the command line, run as a script would.
+#include "Schema.h"
+#include "M_Umwandlung.h"
+
+#include "DataSet.h"
+#include "Table.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    QString aus;
+    QString fehler;
+};
+
+Lauf merul(const QStringList &argumente)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/../../bin/merul", argumente);
+    Lauf l;
+    if (!p.waitForFinished(60000))
+        return l;
+    l.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    l.aus = QString::fromUtf8(p.readAllStandardOutput());
+    l.fehler = QString::fromUtf8(p.readAllStandardError());
+    return l;
+}
+
+QMap<QString, QString> felder(const QString &ausgabe)
+{
+    QMap<QString, QString> f;
+    for (const QString &zeile : ausgabe.split('\n', Qt::SkipEmptyParts)) {
+        const int gleich = zeile.indexOf('=');
+        f.insert(zeile.left(gleich), zeile.mid(gleich + 1));
+    }
+    return f;
+}
+
+} // namespace
+
+class TestMerulDm : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_tmp;
+    QString m_tabelle;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(merul({"neu", m_tmp.path(), "adr"}).status, 0);
+        m_tabelle = m_tmp.path() + "/adr/adr.db";
+    }
+
+    void anlegenZeigenAendern()
+    {
+        const Lauf neu = merul({"anlegen", m_tabelle, "Anrede=Frau", "VorName=Anna", "Name=Bode",
+                                "Ort=Köln", "Gruppe=Chor Verein"});
+        QCOMPARE(neu.status, 0);
+        const QString id = neu.aus.trimmed();
+        QCOMPARE(id.size(), 16);
+
+        Lauf zeigen = merul({"zeigen", m_tabelle, id});
+        QCOMPARE(zeigen.status, 0);
+        QMap<QString, QString> f = felder(zeigen.aus);
+        QCOMPARE(f.value("ID_0"), id);
+        QCOMPARE(f.value("Geschlecht"), QStringLiteral("W"));
+        QCOMPARE(f.value("Suchfeld"), QStringLiteral("Bode Anna Köln"));
+        QCOMPARE(f.value("PE_Dok_Anrede"), QStringLiteral("Sehr geehrte Frau Bode"));
+        QCOMPARE(f.value("Gruppe"), QStringLiteral("Chor; Verein;"));
+        QVERIFY(f.contains("MR_TA")); // every field is listed
+
+        QCOMPARE(merul({"aendern", m_tabelle, id, "Ort=Bonn"}).status, 0);
+        f = felder(merul({"zeigen", m_tabelle, id}).aus);
+        QCOMPARE(f.value("Suchfeld"), QStringLiteral("Bode Anna Bonn"));
+        QCOMPARE(f.value("ID_Statistik"), QStringLiteral("1"));
+    }
+
+    void fehler_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("unknown field") << QStringList{"anlegen", "TAB", "Gibtsnicht=1"} << 1
+                                       << "Unbekanntes Feld: Gibtsnicht=1";
+        QTest::newRow("unknown id") << QStringList{"zeigen", "TAB", "999"} << 1 << "Kein Datensatz mit ID_0 999";
+        QTest::newRow("bad page") << QStringList{"unter", "TAB", "1", "12"} << 2
+                                  << "SEITE muss eine Zahl von 1 bis 11 sein.";
+        QTest::newRow("missing table") << QStringList{"zeigen", "/nirgends/x.db", "1"} << 1
+                                       << "Tabelle nicht gefunden: /nirgends/x.db";
+    }
+
+    void fehler()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, status);
+        QFETCH(QString, meldung);
+        argumente.replaceInStrings("TAB", m_tabelle);
+        const Lauf l = merul(argumente);
+        QCOMPARE(l.status, status);
+        QVERIFY2(l.fehler.contains(meldung), qPrintable(l.fehler));
+    }
+
+    void unterUndLoeschen()
+    {
+        const QString id = merul({"anlegen", m_tabelle, "Anrede=Herr", "Name=Kahl"}).aus.trimmed();
+        const Lauf arbeit = merul({"unter", m_tabelle, id, "4", "Wert=Firma X"});
+        QCOMPARE(arbeit.status, 0);
+        const Lauf notiz = merul({"unter", m_tabelle, id, "11", "Notizen=Text"});
+        QCOMPARE(notiz.status, 0);
+        QCOMPARE(merul({"unter", m_tabelle, id, "1"}).status, 0);
+        const Lauf zweite = merul({"unter", m_tabelle, id, "1"});
+        QCOMPARE(zweite.status, 1); // one sub-record on page 1
+
+        engine::DataSet notizen(m_tmp.path() + "/adr/", "adr_notizen.db");
+        notizen.open();
+        QVERIFY(notizen.locate("ID_0", notiz.aus.trimmed()));
+        QCOMPARE(notizen.asString("Bezeichnung"), QStringLiteral("Notizen-1"));
+        QCOMPARE(notizen.asString("ID_1"), id);
+        notizen.close();
+
+        const Lauf weg = merul({"loeschen", m_tabelle, id});
+        QCOMPARE(weg.status, 0);
+        engine::DataSet log(m_tmp.path() + "/adr/", "adr_delete.DB");
+        log.open();
+        for (const QString &geloescht : {id, arbeit.aus.trimmed(), notiz.aus.trimmed()})
+            QVERIFY2(log.locate("ID_0", geloescht), qPrintable(geloescht));
+        QCOMPARE(merul({"zeigen", m_tabelle, id}).status, 1);
+    }
+
+    void pruefenUndUmwandeln()
+    {
+        QTemporaryDir alt;
+        const QString ordner = alt.path() + "/alt/";
+        DatenbankTabellenAnlegen(ordner, "alt");
+        TabelleAnlegen(ordner + "alt.db", LayoutVorUmwandlung(HaupttabelleSchema(), 4026));
+        const Lauf ohne = merul({"pruefen", ordner + "alt.db"});
+        QCOMPARE(ohne.status, 1);
+        QVERIFY(ohne.fehler.contains("- DB-UPDATE 06 von 08 -"));
+        QCOMPARE(engine::Table(ordner + "alt.db").recordSize(), 4026);
+
+        const Lauf mit = merul({"pruefen", ordner + "alt.db", "--umwandeln"});
+        QCOMPARE(mit.status, 0);
+        QCOMPARE(engine::Table(ordner + "alt.db").recordSize(), kAktuelleSatzgroesse);
+        QVERIFY(mit.fehler.contains("- DB-UPDATE 08 von 08 -"));
+        QCOMPARE(merul({"pruefen", ordner + "alt.db"}).status, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMerulDm)
+#include "tst_merul_dm.moc"
