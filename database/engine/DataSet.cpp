@@ -21,6 +21,9 @@ const QString kReadOnlyMessage = QStringLiteral("Die Datenmenge kann nicht geän
 const QString kEmptyMessage = QStringLiteral("Die Operation ist bei einer leeren Datenmenge nicht zulässig.");
 const QString kVanishedMessage = QStringLiteral("Der Datensatz wurde von einem anderen Benutzer gelöscht.");
 constexpr int kPeekCacheRows = 256;
+// Records read per statement: each statement outside a transaction takes and drops the file's
+// read lock, which costs far more than the read itself.
+constexpr int kReadWindow = 256;
 
 QString dataTable() { return QLatin1String(kDataTable); }
 
@@ -65,6 +68,8 @@ public:
     mutable std::unique_ptr<SqliteStatement> rowStatement;
     mutable std::unique_ptr<SqliteStatement> fullRowStatement;
     mutable std::unique_ptr<SqliteStatement> orderStatement;
+    mutable QHash<qint64, QVector<QVariant>> window; // rowid -> values of wantedColumns
+    mutable QHash<QString, int> fieldLookup;
     mutable QHash<qint64, QVector<QVariant>> peekCache;
     mutable QList<qint64> peekOrder;
 
@@ -123,9 +128,13 @@ public:
 
     int fieldIndex(const QString &name) const
     {
+        auto known = fieldLookup.constFind(name);
+        if (known != fieldLookup.constEnd())
+            return *known;
         const int index = indexOfField(fields, name);
         if (index < 0)
             throw EngineError(QStringLiteral("Feld \"%1\" nicht gefunden.").arg(name));
+        fieldLookup.insert(name, index);
         return index;
     }
 
@@ -146,6 +155,7 @@ public:
     void keysChanged()
     {
         positionsValid = false;
+        window.clear();
         peekCache.clear();
         peekOrder.clear();
     }
@@ -215,28 +225,51 @@ public:
     }
 
     // Reading -------------------------------------------------------------------------------
-    void fetchCurrent() const
+    void fetchWindow() const
     {
-        const qint64 rowid = currentRowid();
         if (!rowStatement) {
-            QStringList columns;
+            QStringList columns = {QStringLiteral("rowid")};
             for (int index : wantedColumns)
                 columns.append(quoteIdentifier(fields.at(index).name));
+            QStringList marks;
+            for (int i = 0; i < kReadWindow; ++i)
+                marks.append(QStringLiteral("?"));
             rowStatement = std::make_unique<SqliteStatement>(
-                connection->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QLatin1String(", ")), dataTable()));
+                connection->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                                          .arg(columns.join(QLatin1String(", ")), dataTable(), marks.join(QLatin1String(", "))));
         }
-        bool found = false;
-        if (rowid >= 0) {
-            rowStatement->bind(1, rowid);
-            found = rowStatement->step();
+        window.clear();
+        // Mostly ahead of the cursor: scrolling forward is the common case.
+        const int start = qMax(0, qMin(pos - kReadWindow / 8, int(keys.size()) - kReadWindow));
+        for (int i = 0; i < kReadWindow; ++i) {
+            const int at = start + i;
+            rowStatement->bind(i + 1, at < keys.size() ? keys.at(at) : qint64(-1));
         }
-        for (int i = 0; i < wantedColumns.size(); ++i) {
-            const int index = wantedColumns.at(i);
-            current[index] = found ? rowStatement->column(i) : QVariant();
-            loaded[index] = true;
+        while (rowStatement->step()) {
+            QVector<QVariant> values(wantedColumns.size());
+            for (int i = 0; i < wantedColumns.size(); ++i)
+                values[i] = rowStatement->column(i + 1);
+            window.insert(rowStatement->columnInt64(0), std::move(values));
         }
         // Never keep a statement running: it would hold a read lock on the file.
         rowStatement->reset();
+    }
+
+    void fetchCurrent() const
+    {
+        const qint64 rowid = currentRowid();
+        auto found = window.constFind(rowid);
+        if (rowid >= 0 && found == window.constEnd()) {
+            fetchWindow();
+            found = window.constFind(rowid);
+            if (found == window.constEnd()) // gone since the keys were read
+                found = window.insert(rowid, QVector<QVariant>(wantedColumns.size()));
+        }
+        for (int i = 0; i < wantedColumns.size(); ++i) {
+            const int index = wantedColumns.at(i);
+            current[index] = rowid >= 0 ? found->at(i) : QVariant();
+            loaded[index] = true;
+        }
     }
 
     QVariant stored(int index) const
@@ -247,6 +280,7 @@ public:
             if (!wantedColumns.contains(index)) {
                 wantedColumns.append(index);
                 rowStatement.reset();
+                window.clear();
             }
             fetchCurrent();
         }
@@ -535,6 +569,8 @@ void DataSet::open()
         d->current = QVector<QVariant>(d->fields.size());
         d->loaded = QVector<bool>(d->fields.size(), false);
         d->wantedColumns.clear();
+        d->fieldLookup.clear();
+        d->window.clear();
         d->masterValue = d->currentMasterValue();
         d->state = DataSetState::Browse;
         d->loadKeys();

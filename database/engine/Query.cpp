@@ -62,20 +62,42 @@ QString withoutTrailingSemicolon(QString sql)
     return sql;
 }
 
-// Declared type of a result column: the origin column's, or one guessed from the value.
-QString resultColumnType(const SqliteStatement &select, int column, bool hasRow)
+// Declared type of a result column taken from its origin column; empty for an expression.
+QString originColumnType(const SqliteStatement &select, int column)
 {
-    const QString declared = select.columnDeclaredType(column);
-    if (!declared.isEmpty() && FieldDef::fromDeclaredType(QString(), declared))
-        return FieldDef::fromDeclaredType(QString(), declared)->columnType();
-    if (hasRow) {
-        switch (sqlite3_column_type(select.handle(), column)) {
-        case SQLITE_INTEGER: return QStringLiteral("INTEGER");
-        case SQLITE_FLOAT: return QStringLiteral("FLOAT");
-        default: break;
+    const auto field = FieldDef::fromDeclaredType(QString(), select.columnDeclaredType(column));
+    return field ? field->columnType() : QString();
+}
+
+// Gives expression columns (stored untyped) the type of their values, rebuilding the table.
+void typeExpressionColumns(SqliteConnection &connection, const QStringList &names, const QStringList &types)
+{
+    if (!types.contains(QString()))
+        return;
+    const QString table = QLatin1String(kDataTable);
+    QStringList columns;
+    for (int i = 0; i < names.size(); ++i) {
+        QString type = types.at(i);
+        if (type.isEmpty()) {
+            const QString column = quoteIdentifier(names.at(i));
+            const QString kind = connection.queryValue(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE %1 IS NOT NULL LIMIT 1")
+                                                           .arg(column, table)).toString();
+            if (kind == QLatin1String("integer")) {
+                type = QStringLiteral("INTEGER");
+            } else if (kind == QLatin1String("real")) {
+                type = QStringLiteral("FLOAT");
+            } else {
+                const int longest = connection.queryValue(QStringLiteral("SELECT max(length(%1)) FROM %2").arg(column, table)).toInt();
+                type = longest > 255 ? FieldDef(QString(), FieldType::Memo, 1).columnType()
+                                     : QStringLiteral("CHAR(%1)").arg(qMax(1, longest));
+            }
         }
+        columns.append(quoteIdentifier(names.at(i)) + QLatin1Char(' ') + type);
     }
-    return QStringLiteral("CHAR(255)");
+    connection.exec(QStringLiteral("CREATE TABLE main.typisiert (%1)").arg(columns.join(QLatin1String(", "))));
+    connection.exec(QStringLiteral("INSERT INTO main.typisiert SELECT * FROM main.%1 ORDER BY rowid").arg(table));
+    connection.exec(QStringLiteral("DROP TABLE main.%1").arg(table));
+    connection.exec(QStringLiteral("ALTER TABLE main.typisiert RENAME TO %1").arg(table));
 }
 
 } // namespace
@@ -111,10 +133,10 @@ std::shared_ptr<SqliteConnection> Query::openConnection()
     attachTables(*connection, m_folder, statement);
     try {
         const QString select = withoutTrailingSemicolon(statement.sql);
-        QStringList columns;
+        QStringList names;
+        QStringList types;
         {
             SqliteStatement probe(connection->handle(), select);
-            const bool hasRow = probe.step();
             QSet<QString> used;
             for (int i = 0; i < probe.columnCount(); ++i) {
                 QString name = probe.columnName(i);
@@ -124,12 +146,17 @@ std::shared_ptr<SqliteConnection> Query::openConnection()
                 for (int n = 1; used.contains(name.toLower()); ++n)
                     name = base + QLatin1Char('_') + QString::number(n);
                 used.insert(name.toLower());
-                columns.append(quoteIdentifier(name) + QLatin1Char(' ') + resultColumnType(probe, i, hasRow));
+                names.append(name);
+                types.append(originColumnType(probe, i));
             }
         }
+        QStringList columns;
+        for (int i = 0; i < names.size(); ++i)
+            columns.append((quoteIdentifier(names.at(i)) + QLatin1Char(' ') + types.at(i)).trimmed());
         connection->exec(QStringLiteral("CREATE TABLE main.%1 (%2)").arg(QLatin1String(kDataTable), columns.join(QLatin1String(", "))));
         // The ORDER BY of the select becomes the physical (rowid) order of the result.
         connection->exec(QStringLiteral("INSERT INTO main.%1 %2").arg(QLatin1String(kDataTable), select), {});
+        typeExpressionColumns(*connection, names, types);
     } catch (...) {
         detachTables(*connection, statement);
         throw;
