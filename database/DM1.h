@@ -2,6 +2,7 @@
 
 #include "TDMBeobachter.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -108,6 +109,13 @@ public:
 
     // The result list moved to a row: follow it, or drop the row whose address is gone.
     void ListeGefolgt();
+
+    // The anniversary list of the next 30 days (Table_Geburtstag); switches the blinking
+    // reminder on when an anniversary is today.
+    bool GeburtstagslisteAufbauen();
+    QString GeburtstagsAbfrage(const QDate &heute) const;
+    // Hint of the anniversary list for its current row: "noch n Tage|...".
+    QString GeburtstagHinweis() const;
 
     // Post and delete as a command does them: a refusal by a rule (engine::Abort) cancels
     // the pending change and gives false.

@@ -512,6 +512,7 @@ void TDM::OeffnenAbschliessen()
                 TabelleOeffnen(*ds, dateiPfad(ordner, datei), QStringLiteral("ID_0"));
         }
         ErgebnislisteAufbauen();
+        GeburtstagslisteAufbauen();
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), MessageKind::Error);
     }

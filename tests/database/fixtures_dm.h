@@ -22,6 +22,7 @@ public:
     QStringList form8;
     int beenden = 0;
     int pausen = 0;
+    int blinken = 0;
     QString titel;
 
     void historieHinzufuegen(const QString &id0) override { historie.append(id0); }
@@ -33,6 +34,7 @@ public:
     }
     void detailAnsichtenPausieren(bool pausiert) override { pausen += pausiert ? 1 : 0; }
     void titelSetzen(const QString &t) override { titel = t; }
+    void jahrestagBlinken(bool an) override { blinken += an ? 1 : 0; }
 };
 
 // A database "adr" below a temporary root: <root>/adr/adr.db and its companions.

@@ -40,6 +40,8 @@ private slots:
     void fehlendeUntertabelle();
     void listeOhneAdresse();
     void reservierterName();
+    void jahrestage_data();
+    void jahrestage();
     void neueDatenbank();
 
 private:
@@ -492,6 +494,45 @@ void TestDmSatz::listeOhneAdresse()
     QVERIFY(liste.locate(QStringLiteral("ID_0"), weg));
     QCOMPARE(liste.recordCount(), vorher - 1);
     QVERIFY(!liste.locate(QStringLiteral("ID_0"), weg));
+}
+
+void TestDmSatz::jahrestage_data()
+{
+    QTest::addColumn<QDate>("heute");
+    QTest::addColumn<QStringList>("erwartet"); // Suchfeld in list order
+    QTest::addColumn<bool>("blinken");
+    QTest::newRow("May") << QDate(2024, 5, 6)
+                         << QStringList{"06.05. Bode Karl  54", "20.05. Bode Eva  44", "06.06. Kahl Udo  34"} << true;
+    QTest::newRow("December before January")
+        << QDate(2024, 12, 20) << QStringList{"24.12. Weih Nacht  24", "05.01. Neu Jahr  23"} << false;
+}
+
+void TestDmSatz::jahrestage()
+{
+    QFETCH(QDate, heute);
+    QFETCH(QStringList, erwartet);
+    QFETCH(bool, blinken);
+    platform::setNow(QDateTime(heute, QTime(9, 0)));
+    const QList<QStringList> personen = {{"Bode", "Karl", "06.05.1970"}, {"Bode", "Eva", "20.05.1980"},
+                                         {"Kahl", "Udo", "06.06.1990"},  {"Fern", "Ole", "07.06.1990"},
+                                         {"Vor", "Bei", "01.05.1970"},   {"Weih", "Nacht", "24.12.2000"},
+                                         {"Neu", "Jahr", "05.01.2001"}};
+    for (const QStringList &p : personen)
+        hauptsatz({{"Anrede", "Herr"}, {"Name", p[0]}, {"VorName", p[1]}, {"Jahrestag", p[2]}});
+    dm->TabellenClose();
+    dm->TableOpen(false);
+    engine::DataSet &liste = *dm->Table_Geburtstag;
+    QVERIFY(liste.isActive());
+    QStringList gefunden;
+    for (liste.first(); !liste.eof(); liste.next())
+        gefunden.append(liste.asString("Suchfeld"));
+    QCOMPARE(gefunden, erwartet);
+    QCOMPARE(fenster.blinken > 0, blinken);
+    liste.first();
+    QCOMPARE(dm->GeburtstagHinweis().section('|', 0, 0),
+             QStringLiteral("noch %1 Tage").arg(heute.daysTo(QDate::fromString(liste.asString("Jahrestag").left(6)
+                                                                                    + QString::number(heute.year()),
+                                                                                "dd.MM.yyyy"))));
 }
 
 void TestDmSatz::reservierterName()
