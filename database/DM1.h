@@ -195,6 +195,7 @@ private:
     void LoeschprotokollSchreiben(const QString &id, const QString &typ, const QString &bezeichnung);
     void HauptsatzLoeschen(engine::DataSet &ds);
     void UntersatzLoeschen(engine::DataSet &u);
+    void SeitenBeschriftungenFuellen(engine::DataSet &t);
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 
     // locks

@@ -140,6 +140,8 @@ void TDM::EreignisseVerbinden()
             ListeGefolgt();
     };
 
+    TableT->afterPost = [this](DataSet &t) { SeitenBeschriftungenFuellen(t); };
+
     // Engine errors on edit, post and delete are answered silently.
     auto still = [](DataSet &, const engine::EngineError &) { return engine::ErrorAction::Abort; };
     for (DataSet *ds : alleDatensaetze()) {
@@ -480,6 +482,25 @@ void TDM::ListeGefolgt()
     } catch (const engine::EngineError &) {
     }
     d->listeFolgt = true;
+}
+
+// Empty captions of the user fields on pages 1-9 get "Feld" + page + "-" + field number.
+void TDM::SeitenBeschriftungenFuellen(DataSet &t)
+{
+    const int seite = t.asInteger(QStringLiteral("ID_Seite"));
+    if (seite < 1 || seite > 9)
+        return;
+    QStringList leer;
+    for (const QString &f : t.fieldNames()) {
+        if (f.startsWith(QLatin1String("feld"), Qt::CaseInsensitive) && t.asString(f).trimmed().isEmpty())
+            leer.append(f);
+    }
+    if (leer.isEmpty())
+        return;
+    t.edit();
+    for (const QString &f : leer)
+        t.setString(f, StandardFeldBeschriftung(seite, f));
+    t.post();
 }
 
 // --- deleting --------------------------------------------------------------------------

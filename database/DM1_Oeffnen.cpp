@@ -363,7 +363,7 @@ bool TDM::StrukturReparieren(bool neuOeffnen)
     // a. Deletion log of an old layout: a new empty one.
     if (engine::indexOfField(TableD->fieldDefs(), QStringLiteral("TableTyp")) < 0) {
         TableD->close();
-        TabellenDateienLoeschen(m_ordner + p.deleteTabelle);
+        TabellenDateienLoeschen(dateiPfad(m_ordner, p.deleteTabelle));
         if (neuEinlesen())
             return true;
     }

@@ -1,0 +1,187 @@
+#include "fixtures_dm.h"
+
+#include "Clock.h"
+#include "DatenbankPfade.h"
+#include "M_Operation.h"
+#include "Query.h"
+#include "Session.h"
+#include "UserInteraction.h"
+
+#include <QFile>
+#include <QtTest>
+
+using platform::Button;
+
+// Opening a database: the repairs of outdated tables and the passwords.
+class TestDmOeffnen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void seitendefinitionZuKurz();
+    void seitendefinitionOhneFeld37();
+    void loeschprotokollOhneTabletyp();
+    void absenderOhneKennung();
+    void leereBeschriftungen();
+    void nurInLokalerKopie();
+    void tabellenPasswort();
+
+private:
+    void oeffnen();
+    void sql(const QString &ordner, const QString &anweisung);
+    platform::ScriptedInteraction ui;
+    std::unique_ptr<TestDatenbank> db;
+    std::unique_ptr<TDM> dm;
+};
+
+void TestDmOeffnen::init()
+{
+    platform::setUserInteraction(&ui);
+    db = std::make_unique<TestDatenbank>();
+    db->anlegen();
+    dm = std::make_unique<TDM>();
+    dm->setAktuelleDatenbank(db->ordner, db->datei);
+    oeffnen();
+}
+
+void TestDmOeffnen::cleanup()
+{
+    dm.reset();
+    db.reset();
+    ui.clear();
+    platform::setUserInteraction(nullptr);
+}
+
+void TestDmOeffnen::oeffnen()
+{
+    ui.clear();
+    dm->TabellenClose();
+    dm->TableOpen(false);
+    QVERIFY2(dm->AlleOpen(), qPrintable(ui.messageTexts().join('\n')));
+}
+
+void TestDmOeffnen::sql(const QString &ordner, const QString &anweisung)
+{
+    engine::Query q(ordner);
+    q.setSql(anweisung);
+    q.execSql();
+}
+
+void TestDmOeffnen::seitendefinitionZuKurz()
+{
+    dm->TabellenClose();
+    const QString ordner = SystemtabellenOrdner();
+    {
+        engine::DataSet t(ordner, "S_TabDef.DB");
+        t.open();
+        QVERIFY(t.recordCount() >= 14);
+        while (t.recordCount() > 13) {
+            t.last();
+            t.deleteRecord();
+        }
+    }
+    oeffnen();
+    QVERIFY(dm->TableT->isActive());
+    QVERIFY(dm->TableT->recordCount() >= 14);
+}
+
+void TestDmOeffnen::seitendefinitionOhneFeld37()
+{
+    dm->TabellenClose();
+    const QString ordner = SystemtabellenOrdner();
+    for (int n = 37; n <= 45; ++n)
+        sql(ordner, QStringLiteral("ALTER TABLE \"S_TabDef.DB\" DROP Feld%1").arg(n));
+    oeffnen();
+    engine::DataSet &t = *dm->TableT;
+    QVERIFY(t.hasField("Feld45"));
+    QVERIFY(t.recordCount() >= 14);
+    for (t.first(); !t.eof(); t.next()) {
+        QCOMPARE(t.asString("Feld37"), QStringLiteral("Funkruf"));
+        QCOMPARE(t.asString("Feld44"), QStringLiteral("Empfohlen_von"));
+        QCOMPARE(t.asString("Feld45"), QStringLiteral("Frei 2"));
+    }
+}
+
+void TestDmOeffnen::loeschprotokollOhneTabletyp()
+{
+    dm->TabellenClose();
+    TabelleAnlegen(db->ordner + "adr_delete.DB",
+                   {{{"ID_0", "CHAR(16)"}, {"Bezeichnung", "CHAR(120)"}}, {}});
+    {
+        engine::DataSet alt(db->ordner, "adr_delete.DB");
+        alt.open();
+        alt.append();
+        alt.setString("ID_0", "1");
+        alt.post();
+    }
+    oeffnen();
+    QVERIFY(dm->TableD->hasField("Tabletyp"));
+    QCOMPARE(dm->TableD->recordCount(), 0);
+}
+
+void TestDmOeffnen::absenderOhneKennung()
+{
+    dm->TabellenClose();
+    sql(SystemtabellenOrdner(), "ALTER TABLE \"s_absender.db\" DROP AB_Kennung");
+    oeffnen();
+    QVERIFY(dm->Table_Absender->hasField("AB_Kennung"));
+}
+
+void TestDmOeffnen::leereBeschriftungen()
+{
+    engine::DataSet &t = *dm->TableT;
+    QVERIFY(t.locate("ID_Seite", 3));
+    t.edit();
+    t.setString("Feld11", QString());
+    t.setString("Feld28", QString());
+    t.post();
+    QCOMPARE(t.asString("Feld11"), QStringLiteral("Feld3-11"));
+    QCOMPARE(t.asString("Feld28"), QStringLiteral("Feld3-28"));
+}
+
+void TestDmOeffnen::nurInLokalerKopie()
+{
+    dm->TabellenClose();
+    const QString lokal = db->wurzel + "lokal/";
+    BenutzerWertSchreiben("LokalPfad", lokal);
+    QVERIFY(QDir().rename(db->ordner, db->wurzel + "weg"));
+    QVERIFY(QDir().mkpath(lokal));
+    QVERIFY(QDir().rename(db->wurzel + "weg", lokal + "adr"));
+    dm->setAktuelleDatenbank(db->ordner, db->datei);
+    dm->TableOpen(false);
+    BenutzerWertSchreiben("LokalPfad", QString());
+    QVERIFY(dm->AlleOpen());
+    QCOMPARE(dm->datenbankOrdner(), lokal + "adr/");
+}
+
+void TestDmOeffnen::tabellenPasswort()
+{
+    ui.clear();
+    QVERIFY(!dm->TabellenPasswortSetzen("abc", "abd", true));
+    QCOMPARE(ui.messageTexts().at(1), QStringLiteral("Die beiden Passwörter stimmen nicht überein\rBitte geben Sie "
+                                                     "diese neu ein.\rAchten Sie auf Groß- und Kleinschreibung"));
+    QVERIFY(dm->AlleOpen());
+
+    ui.clear();
+    QVERIFY(dm->TabellenPasswortSetzen("abc", "abc", true));
+    QVERIFY(ui.messageTexts().contains(QStringLiteral("       Passwort gesetzt !       ")));
+    QVERIFY(engine::Table(db->pfad()).hasPassword());
+    QVERIFY(dm->AlleOpen());
+
+    // a program that does not know the password asks for it
+    dm->TabellenClose();
+    engine::Session::instance().removePassword("abc");
+    ui.clear();
+    ui.queueText(QStringLiteral("abc"));
+    dm->TableOpen(false);
+    QVERIFY(dm->AlleOpen());
+
+    QVERIFY(dm->TabellenPasswortSetzen(QString(), QString(), false));
+    QVERIFY(ui.messageTexts().contains(QStringLiteral("       Passwort gelöscht !       ")));
+    QVERIFY(!engine::Table(db->pfad()).hasPassword());
+    engine::Session::instance().removePassword("abc");
+}
+
+QTEST_GUILESS_MAIN(TestDmOeffnen)
+#include "tst_dm_oeffnen.moc"
