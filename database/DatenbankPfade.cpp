@@ -1,58 +1,32 @@
 #include "DatenbankPfade.h"
 
 #include <IniFile.h>
+#include <M_OrdnerWahl.h>
+#include <M_Operation.h>
 #include <SettingsStore.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
 const QString kDatei = QStringLiteral("Datei");
 const QString kAlterSchluessel = QStringLiteral("Software\\Korvel-Software\\Merulin\\Datei");
-const QString kBenutzerSchluessel = QStringLiteral("Software\\Velbrin\\User");
-const QString kHersteller = QStringLiteral("Velbrin");
+const QString kNachschlageWert = QStringLiteral("_NachschlageVerz");
+const QString kSystemWert = QStringLiteral("_SystemtabellenVerz");
+const QString kDokumenteWert = QStringLiteral("_DocPfad");
 
 DatenbankPfade g_aktuell;
 
-// Folder path with "/" separators, doubled separators collapsed (a leading "//" kept)
-// and one trailing "/".
-QString ordnerNormiert(const QString &pfad)
+QString ordnerNormiert(const QString &pfad) { return PfadNormieren(pfad, true); }
+
+QString benutzerOrdner(const QString &name, const QString &vorgabe)
 {
-    QString p = pfad.trimmed();
-    if (p.isEmpty())
-        return p;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const bool netz = p.startsWith(QLatin1String("//"));
-    while (p.indexOf(QLatin1String("//"), 1) > 0)
-        p.replace(p.indexOf(QLatin1String("//"), 1), 2, QStringLiteral("/"));
-    if (netz && !p.startsWith(QLatin1String("//")))
-        p.prepend(QLatin1Char('/'));
-    if (!p.endsWith(QLatin1Char('/')))
-        p += QLatin1Char('/');
-    return p;
+    return ordnerNormiert(BenutzerWertLesen(name, vorgabe));
 }
 
-QString benutzerWert(const QString &name, const QString &vorgabe)
+QString programmDatei(const QString &programmschluessel)
 {
-    return platform::SettingsStore::readString(kBenutzerSchluessel, name, vorgabe);
-}
-
-// The maker's sub-folder of the user's documents ("EIG", kind 1) and of the user's data
-// folder with "_common" ("AP2", kind 3).
-QString eigeneDateienHersteller()
-{
-    return ordnerNormiert(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                          + QLatin1Char('/') + kHersteller);
-}
-
-QString datenOrdnerGemeinsam()
-{
-    return ordnerNormiert(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                          + QLatin1Char('/') + kHersteller + QStringLiteral("/_common"));
+    return programmschluessel + QLatin1Char('\\') + kDatei;
 }
 
 QString ordnerWert(const QString &schluessel, const QString &name, const QString &vorgabe)
@@ -63,7 +37,7 @@ QString ordnerWert(const QString &schluessel, const QString &name, const QString
 void anlegen(const QString &ordner)
 {
     if (!ordner.isEmpty())
-        QDir().mkpath(ordner);
+        OrdnerSicherstellen(ordner);
 }
 
 QString angelegt(const QString &ordner)
@@ -73,23 +47,45 @@ QString angelegt(const QString &ordner)
     return ordner;
 }
 
+QString lokalKopieVorgabe()
+{
+    return SpezialOrdner(QStringLiteral("EIG"), 1) + QStringLiteral("Merulin/_lokal_kopie/");
+}
+
 QString lokalKopieOrdner()
 {
-    const QString vorgabe = eigeneDateienHersteller() + QStringLiteral("Merulin/_lokal_kopie/");
-    const QString ordner = ordnerNormiert(benutzerWert(QStringLiteral("LokalPfad"), vorgabe));
-    if (QDir().mkpath(ordner))
+    const QString ordner = benutzerOrdner(QStringLiteral("LokalPfad"), lokalKopieVorgabe());
+    if (OrdnerSicherstellen(ordner))
         return ordner;
+    const QString vorgabe = lokalKopieVorgabe();
     anlegen(vorgabe);
     return vorgabe;
+}
+
+// OrdnerWechseln keeps the last choice as a user value; the database's own setting is
+// written only when the folder really moves.
+bool ordnerWechseln(QString DatenbankPfade::*feld, const QString &benutzerWert,
+                    const QString &wertEndung)
+{
+    const QString alt = g_aktuell.*feld;
+    QString neu;
+    if (!OrdnerWechseln(benutzerWert, alt, QStringLiteral("*.*"), neu, true))
+        return false;
+    neu = ordnerNormiert(neu);
+    if (neu.isEmpty() || neu.toLower() == ordnerNormiert(alt).toLower())
+        return false;
+    platform::SettingsStore::writeString(programmDatei(g_aktuell.programmschluessel),
+                                         g_aktuell.schluesselText + wertEndung, neu);
+    g_aktuell.*feld = neu;
+    g_aktuell.alleDbEinstellungsDatei = g_aktuell.systemOrdner + QStringLiteral("all_db_config.ini");
+    return true;
 }
 
 } // namespace
 
 QString DatenbankSchluesselText(const QString &ordner, const QString &name)
 {
-    static const QRegularExpression entfernt(QStringLiteral("[-.,()\\s\\\\/:*?\"<>|]"));
-    QString text = ordner + name;
-    return text.remove(entfernt);
+    return NameBereinigen(ordner + name, QString(), true);
 }
 
 bool IstSicherungsKopie(const QString &ordner)
@@ -155,9 +151,10 @@ DatenbankPfade DatenbankPfadeErmitteln(const QString &ordner, const QString &hau
     p.verknuepfung = p.datenbankWurzel + p.name + QStringLiteral(".db.desktop");
 
     p.schluesselText = DatenbankSchluesselText(p.datenbankOrdner, p.name);
+    p.programmschluessel = programmschluessel;
     p.sicherungsModus = IstSicherungsKopie(p.datenbankOrdner);
 
-    const QString programmDatei = programmschluessel + QLatin1Char('\\') + kDatei;
+    const QString datei = programmDatei(programmschluessel);
     const QString nachschlageVorgabe = p.gemeinsamerOrdner + QStringLiteral("NachschlageTabellen/");
     const QString systemVorgabe = p.gemeinsamerOrdner + QStringLiteral("SystemTabellen/");
     const QString dokumenteVorgabe = p.datenbankOrdner + p.name + QStringLiteral("_dokumente/");
@@ -167,26 +164,20 @@ DatenbankPfade DatenbankPfadeErmitteln(const QString &ordner, const QString &hau
         p.systemOrdner = systemVorgabe;
         p.dokumenteOrdner = dokumenteVorgabe;
     } else {
-        p.nachschlageOrdner = ordnerWert(programmDatei, p.schluesselText + QStringLiteral("_NachschlageVerz"),
-                                         nachschlageVorgabe);
-        p.systemOrdner = ordnerWert(programmDatei, p.schluesselText + QStringLiteral("_SystemtabellenVerz"),
-                                    systemVorgabe);
-        const QString alterPfad = ordnerWert(kAlterSchluessel, p.name + QStringLiteral("_DocPfad"),
-                                             dokumenteVorgabe);
-        p.dokumenteOrdner = ordnerWert(programmDatei, p.schluesselText + QStringLiteral("_DocPfad"),
-                                       alterPfad);
+        p.nachschlageOrdner = ordnerWert(datei, p.schluesselText + kNachschlageWert, nachschlageVorgabe);
+        p.systemOrdner = ordnerWert(datei, p.schluesselText + kSystemWert, systemVorgabe);
+        const QString alterPfad = ordnerWert(kAlterSchluessel, p.name + kDokumenteWert, dokumenteVorgabe);
+        p.dokumenteOrdner = ordnerWert(datei, p.schluesselText + kDokumenteWert, alterPfad);
     }
     p.alleDbEinstellungsDatei = p.systemOrdner + QStringLiteral("all_db_config.ini");
 
     p.lokalKopieOrdner = p.sicherungsModus
-                             ? ordnerNormiert(benutzerWert(QStringLiteral("LokalPfad"),
-                                                           eigeneDateienHersteller()
-                                                               + QStringLiteral("Merulin/_lokal_kopie/")))
+                             ? benutzerOrdner(QStringLiteral("LokalPfad"), lokalKopieVorgabe())
                              : lokalKopieOrdner();
-    p.vorlagenOrdner = ordnerNormiert(benutzerWert(QStringLiteral("Dokumentvorlagen"),
-                                                   datenOrdnerGemeinsam() + QStringLiteral("OLE/")));
-    p.seriendruckOrdner = ordnerNormiert(benutzerWert(QStringLiteral("Seriendruck"),
-                                                      datenOrdnerGemeinsam() + QStringLiteral("Seriendruck/")));
+    const QString gemeinsam = SpezialOrdner(QStringLiteral("AP2"), 3);
+    p.vorlagenOrdner = benutzerOrdner(QStringLiteral("Dokumentvorlagen"), gemeinsam + QStringLiteral("OLE/"));
+    p.seriendruckOrdner = benutzerOrdner(QStringLiteral("Seriendruck"),
+                                         gemeinsam + QStringLiteral("Seriendruck/"));
 
     p.felder = SuchbegriffFelderLesen(p.einstellungsDatei);
     if (!p.sicherungsModus) {
@@ -211,13 +202,30 @@ bool DatenbankVerknuepfungAnlegen(const DatenbankPfade &pfade)
 {
     if (QFileInfo::exists(pfade.verknuepfung))
         return true;
-    QFile datei(pfade.verknuepfung);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QString ziel = pfade.datenbankOrdner + pfade.haupttabelle;
-    // A link to a data file: the desktop opens the target with its associated program.
-    const QString inhalt = QStringLiteral("[Desktop Entry]\nType=Link\nName=%1\nURL=file://%2\n")
-                               .arg(pfade.name, ziel);
-    datei.write(inhalt.toUtf8());
-    return datei.error() == QFile::NoError;
+    // The desktop opens the main table with its associated program, as the shell would.
+    QString ziel = pfade.datenbankOrdner + pfade.haupttabelle;
+    // One argument in command-line quoting: a quote inside the path is tripled.
+    const QString argument = QLatin1Char('"') + ziel.replace(QStringLiteral("\""), QStringLiteral("\"\"\""))
+                             + QLatin1Char('"');
+    return VerknuepfungSpeichern(QStringLiteral("xdg-open"), argument,
+                                 pfade.datenbankOrdner, pfade.name, pfade.verknuepfung)
+           && QFileInfo::exists(pfade.verknuepfung);
+}
+
+bool NachschlageOrdnerWechseln()
+{
+    return ordnerWechseln(&DatenbankPfade::nachschlageOrdner, QStringLiteral("NachschlageVerz"),
+                          kNachschlageWert);
+}
+
+bool SystemtabellenOrdnerWechseln()
+{
+    return ordnerWechseln(&DatenbankPfade::systemOrdner, QStringLiteral("SystemtabellenVerz"),
+                          kSystemWert);
+}
+
+bool DokumenteOrdnerWechseln()
+{
+    return ordnerWechseln(&DatenbankPfade::dokumenteOrdner, QStringLiteral("DocPfad"),
+                          kDokumenteWert);
 }

@@ -39,6 +39,7 @@ struct DatenbankPfade {
     QString seriendruckOrdner;    // mail merge
     QString verknuepfung;         // <root>/<name>.db.desktop
     QString schluesselText;       // per-database settings key text
+    QString programmschluessel;   // program key whose section "Datei" holds moved folders
     bool sicherungsModus = false; // opened from a backup or local copy
     SuchbegriffFelder felder;     // Dokname/Sortname of the per-database settings
 
@@ -81,6 +82,15 @@ bool IstReservierterTabellenname(const QString &dateiname);
 // per-database settings file; missing keys take their defaults.
 SuchbegriffFelder SuchbegriffFelderLesen(const QString &einstellungsDatei);
 
-// Writes the shortcut <root>/<name>.db.desktop to the main table when it is missing.
-// Returns whether the shortcut exists afterwards.
+// Writes the shortcut <root>/<name>.db.desktop, which opens the main table with its
+// associated program, when it is missing. Returns whether the shortcut exists afterwards.
 bool DatenbankVerknuepfungAnlegen(const DatenbankPfade &pfade);
+
+// Folder changers of the current database: the user chooses a new folder (the old folder's
+// files may be copied over, `OrdnerWechseln`); when it differs from the current one
+// (compared in lower case after normalising) it is stored in section "Datei" of the
+// program key under the database's key text + "_NachschlageVerz", "_SystemtabellenVerz"
+// or "_DocPfad" and becomes the current folder. Returns whether the folder changed.
+bool NachschlageOrdnerWechseln();
+bool SystemtabellenOrdnerWechseln();
+bool DokumenteOrdnerWechseln();

@@ -7,10 +7,10 @@
 #include <Table.h>
 #include <UserInteraction.h>
 
-#include <QDesktopServices>
+#include <M_Operation.h>
+
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -225,6 +225,6 @@ QString StrukturListe(const engine::DataSet &datensatz, const QString &datei)
 {
     const QString ziel = StrukturListeSchreiben(StrukturListeZeilen(datei, datensatz.fieldDefs()), datei);
     if (!ziel.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ziel));
+        DateiOeffnen(ziel);
     return ziel;
 }

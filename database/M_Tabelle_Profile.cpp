@@ -3,6 +3,7 @@
 // message behave as users know them.
 #include "M_Tabelle.h"
 
+#include <M_Operation.h>
 #include <SettingsStore.h>
 #include <UserInteraction.h>
 
@@ -96,9 +97,9 @@ QStringList EngineWerteListe()
 
 bool NetzVerzeichnisKorrektur()
 {
-    // The Windows drive root has its counterpart in the file-system root.
     const QString netzOrdner = EngineWert(kParadoxInit, QStringLiteral("NET DIR"));
-    if (QDir::cleanPath(netzOrdner.toUpper()) != QStringLiteral("/"))
+    if (netzOrdner.trimmed().isEmpty()
+        || PfadNormieren(netzOrdner.toUpper(), true) != PfadNormieren(Windowslaufwerk(), true))
         return false;
     QString oeffentlich = QStandardPaths::writableLocation(QStandardPaths::PublicShareLocation);
     if (oeffentlich.isEmpty())

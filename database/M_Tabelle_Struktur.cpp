@@ -3,13 +3,12 @@
 
 #include <FieldDef.h>
 
-#include <QDesktopServices>
+#include <M_Operation.h>
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QUrl>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace {
 
@@ -158,11 +157,12 @@ QStringList StrukturListeZeilen(const QString &datei, const QList<engine::FieldD
 
 QString StrukturListeSchreiben(const QStringList &zeilen, const QString &datei)
 {
-    QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktop);
-    const QString ziel = QDir(desktop).filePath(QStringLiteral("Datenbankstruktur_")
-                                                + QFileInfo(datei).completeBaseName()
-                                                + QStringLiteral(".txt"));
+    const QString desktop = SpezialOrdner(QStringLiteral("DE1"), 0);
+    if (desktop.isEmpty())
+        return QString();
+    OrdnerSicherstellen(desktop);
+    const QString ziel = desktop + QStringLiteral("Datenbankstruktur_")
+                         + QFileInfo(datei).completeBaseName() + QStringLiteral(".txt");
     QSaveFile ausgabe(ziel);
     if (!ausgabe.open(QIODevice::WriteOnly | QIODevice::Text))
         return QString();

@@ -5,7 +5,12 @@
 #include <Schema.h>
 #include <Suchbegriff.h>
 
+#include <DataSet.h>
+#include <Query.h>
+#include <Table.h>
+
 #include <QHash>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestSchema : public QObject
@@ -65,6 +70,66 @@ private slots:
     {
         for (const Tabellenschema &s : {HaupttabelleSchema(), UntertabelleSchema(), NotizenSchema()})
             QCOMPARE(s.feldnamen().mid(0, s.schluessel.size()), s.schluessel);
+    }
+
+    void tabellenDateien_data()
+    {
+        QTest::addColumn<bool>("mitMrTa");
+        QTest::addColumn<int>("haupt");
+        QTest::newRow("Adressverwaltung") << true << 4167;
+        QTest::newRow("ohne MR_TA") << false << 4166;
+    }
+    void tabellenDateien()
+    {
+        QFETCH(bool, mitMrTa);
+        QFETCH(int, haupt);
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/kunden/";
+        const QStringList dateien = DatenbankTabellenAnlegen(ordner, "kunden", mitMrTa);
+        QCOMPARE(dateien, (QStringList{ordner + "kunden.db", ordner + "kunden_unter.db",
+                                       ordner + "kunden_notizen.db", ordner + "kunden_delete.DB"}));
+        // Read back from the files, not from the layouts they were made from.
+        const engine::Table hauptTabelle(ordner, "kunden.db");
+        QCOMPARE(hauptTabelle.recordSize(), haupt);
+        QCOMPARE(hauptTabelle.fieldNames(), HaupttabelleSchema(mitMrTa).feldnamen());
+        QCOMPARE(hauptTabelle.primaryKey(), QStringList{"ID_0"});
+        const engine::Table unter(ordner, "kunden_unter.db");
+        QCOMPARE(unter.recordSize(), 2481);
+        QCOMPARE(unter.primaryKey(), (QStringList{"ID_1", "Datum", "Bezeichnung", "ID_A", "ID_0"}));
+        const engine::Table notizen(ordner, "kunden_notizen.db");
+        QCOMPARE(notizen.recordSize(), 191);
+        QCOMPARE(notizen.primaryKey(), (QStringList{"ID_1", "Bezeichnung", "ID_0"}));
+        const engine::Table loeschprotokoll(ordner, "kunden_delete.DB");
+        QCOMPARE(loeschprotokoll.fieldNames(), LoeschprotokollSchema().feldnamen());
+        QVERIFY(loeschprotokoll.primaryKey().isEmpty());
+    }
+
+    void deutscheSortierung()
+    {
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/kunden/";
+        DatenbankTabellenAnlegen(ordner, "kunden");
+        {
+            engine::DataSet haupt(ordner, "kunden.db");
+            haupt.open();
+            int id = 1;
+            for (const char *name : {"Zander", "Öhler", "Strauß", "Ärmel", "Ulm", "Ofen", "über",
+                                     "Strausberg", "Bauer", "Adler"}) {
+                haupt.append();
+                haupt.setString("ID_0", QString::number(id++));
+                haupt.setString("Name", QString::fromUtf8(name));
+                haupt.post();
+            }
+        }
+        engine::Query abfrage(ordner);
+        abfrage.setSql("SELECT H.Name FROM \"kunden.db\" H ORDER BY Name");
+        abfrage.open();
+        QStringList namen;
+        for (abfrage.first(); !abfrage.eof(); abfrage.next())
+            namen << abfrage.asString("Name");
+        // Umlauts sort as their base letter, ß as ss, case only breaks ties.
+        QCOMPARE(namen, (QStringList{"Adler", "Ärmel", "Bauer", "Ofen", "Öhler", "Strausberg",
+                                     "Strauß", "über", "Ulm", "Zander"}));
     }
 
     void identifikationFormat_data()

@@ -1,9 +1,16 @@
 // Table utilities that work on files, settings and field lists, and the file set of a database.
 #include <DatenbankPfade.h>
 #include <M_Tabelle.h>
+#include <Schema.h>
 
+#include <DataSet.h>
+#include <DesktopLink.h>
+#include <EngineError.h>
 #include <FieldDef.h>
+#include <Process.h>
+#include <Query.h>
 #include <SettingsStore.h>
+#include <Table.h>
 #include <UserInteraction.h>
 
 #include <QDir>
@@ -19,6 +26,32 @@ void datei(const QString &pfad)
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("x");
+}
+
+// A table of the given layout in `ordner` with one record per row (values in field order).
+void tabelle(const QString &ordner, const QString &name, const Tabellenschema &schema,
+             const QList<QStringList> &zeilen)
+{
+    TabelleAnlegen(ordner + name, schema);
+    engine::DataSet d(ordner, name);
+    d.open();
+    for (const QStringList &zeile : zeilen) {
+        d.append();
+        for (int i = 0; i < zeile.size(); ++i)
+            if (!zeile.at(i).isNull())
+                d.setString(schema.felder.at(i).name, zeile.at(i));
+        d.post();
+    }
+}
+
+QStringList spalte(const QString &ordner, const QString &name, const QString &feld)
+{
+    engine::DataSet d(ordner, name);
+    d.open();
+    QStringList werte;
+    for (d.first(); !d.eof(); d.next())
+        werte << d.asString(feld);
+    return werte;
 }
 
 } // namespace
@@ -135,13 +168,83 @@ private slots:
     void verknuepfung()
     {
         QTemporaryDir tmp;
-        const DatenbankPfade p = DatenbankPfadeErmitteln(tmp.path() + "/kunden/", "kunden.db", "Software\\Velbrin\\T");
+        // A blank and a quote in the folder must reach the opener as one argument.
+        const QString ordner = tmp.path() + "/Meine \"Daten\"/kunden/";
+        const DatenbankPfade p = DatenbankPfadeErmitteln(ordner, "kunden.db", "Software\\Velbrin\\T");
         QVERIFY(DatenbankVerknuepfungAnlegen(p));
+        QCOMPARE(p.verknuepfung, tmp.path() + "/Meine \"Daten\"/kunden.db.desktop");
+        const auto link = platform::readDesktopLink(p.verknuepfung);
+        QVERIFY(link);
+        QCOMPARE(link->target, QStringLiteral("xdg-open"));
+        QCOMPARE(link->arguments, QStringList{ordner + "kunden.db"});
+
+        // An existing shortcut is the user's and stays as it is.
         QFile f(p.verknuepfung);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("eigene");
+        f.close();
+        QVERIFY(DatenbankVerknuepfungAnlegen(p));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString inhalt = QString::fromUtf8(f.readAll());
-        QVERIFY(inhalt.startsWith("[Desktop Entry]\n"));
-        QVERIFY(inhalt.contains("URL=file://" + tmp.path() + "/kunden/kunden.db\n"));
+        QCOMPARE(f.readAll(), QByteArray("eigene"));
+    }
+
+    void ordnerWechseln_data()
+    {
+        QTest::addColumn<int>("welcher");
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<QString>("benutzerWert");
+        QTest::newRow("Nachschlagetabellen") << 0 << "_NachschlageVerz" << "NachschlageVerz";
+        QTest::newRow("Systemtabellen") << 1 << "_SystemtabellenVerz" << "SystemtabellenVerz";
+        QTest::newRow("Dokumente") << 2 << "_DocPfad" << "DocPfad";
+    }
+    void ordnerWechseln()
+    {
+        QFETCH(int, welcher);
+        QFETCH(QString, endung);
+        QFETCH(QString, benutzerWert);
+        const std::function<bool()> wechseln[] = {NachschlageOrdnerWechseln,
+                                                  SystemtabellenOrdnerWechseln,
+                                                  DokumenteOrdnerWechseln};
+        const std::function<QString()> ordner[] = {NachschlageOrdner, SystemtabellenOrdner,
+                                                   DokumenteOrdner};
+        QTemporaryDir tmp;
+        const QString schluessel = "Software\\Velbrin\\Wechseltest" + QString::number(welcher);
+        const DatenbankPfade p = DatenbankPfadeErmitteln(tmp.path() + "/kunden/", "kunden.db", schluessel);
+        AktuelleDatenbankSetzen(p);
+        const QString alt = ordner[welcher]();
+        datei(alt + "N_Anrede.txt");
+        const QString neu = tmp.path() + "/woanders/";
+        QVERIFY(QDir().mkpath(neu));
+
+        // Cancelled choice: nothing changes.
+        QVERIFY(!wechseln[welcher]());
+        QCOMPARE(ordner[welcher](), alt);
+
+        // The same folder again (other case, other spelling) is no change.
+        m_ui.queueText(alt.toUpper().chopped(1));
+        QVERIFY(!wechseln[welcher]());
+        QVERIFY(!platform::SettingsStore::valueExists(schluessel + "\\Datei", p.schluesselText + endung));
+
+        m_ui.clear();
+        m_ui.queueText(neu);
+        m_ui.queueButton(platform::Button::Yes); // copy the old files
+        m_ui.queueButton(platform::Button::No);  // keep the old folder
+        QVERIFY(wechseln[welcher]());
+        QCOMPARE(ordner[welcher](), neu);
+        QVERIFY(QFileInfo::exists(neu + "N_Anrede.txt"));
+        QVERIFY(QFileInfo::exists(alt + "N_Anrede.txt"));
+        QCOMPARE(platform::SettingsStore::readString(schluessel + "\\Datei", p.schluesselText + endung),
+                 neu);
+        QCOMPARE(platform::SettingsStore::readString("Software\\Velbrin\\User", benutzerWert), neu);
+        if (welcher == 1)
+            QCOMPARE(AktuelleDatenbank().alleDbEinstellungsDatei, neu + "all_db_config.ini");
+
+        // The next open of the database finds the moved folder.
+        const DatenbankPfade wieder = DatenbankPfadeErmitteln(p.datenbankOrdner, "kunden.db", schluessel);
+        const QString wiederOrdner[] = {wieder.nachschlageOrdner, wieder.systemOrdner,
+                                        wieder.dokumenteOrdner};
+        QCOMPARE(wiederOrdner[welcher], neu);
+        AktuelleDatenbankSetzen({});
     }
 
     void strukturListe()
@@ -303,6 +406,144 @@ private slots:
         QFETCH(QString, oem);
         QCOMPARE(CodepageUmsetzen(ansi, OemRichtung::OemNachAnsi), oem);
         QCOMPARE(CodepageUmsetzen(oem, OemRichtung::AnsiNachOem), ansi);
+    }
+
+    void abfrageErgebnis()
+    {
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/";
+        tabelle(ordner, "liste.db", ListenSchema(), {{"1", "Meier"}, {"2", "Ärmel"}, {"3", "Zander"}});
+        engine::Query abfrage;
+        QCOMPARE(AbfrageOeffnen(abfrage, ordner, "SELECT ID_0 FROM \"liste.db\" WHERE Suchfeld > 'M'"), 2);
+        QCOMPARE(AbfrageAusfuehren(abfrage, ordner, "DELETE FROM \"liste.db\" WHERE ID_0 = '1'"), 1);
+        QCOMPARE(spalte(ordner, "liste.db", "ID_0"), (QStringList{"2", "3"}));
+        QVERIFY(m_ui.asked().isEmpty());
+    }
+
+    void abfrageFehler_data()
+    {
+        QTest::addColumn<bool>("oeffnen");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("Öffnen: fehlende Tabelle") << true << "SELECT * FROM \"fehlt.db\"";
+        QTest::newRow("Öffnen: Syntax") << true << "SELECT FROM WHERE";
+        QTest::newRow("Ausführen: fehlendes Feld") << false << "UPDATE \"liste.db\" SET Gibtsnicht = 'x'";
+        QTest::newRow("Ausführen: fehlende Tabelle") << false << "DELETE FROM \"fehlt.db\"";
+    }
+    void abfrageFehler()
+    {
+        QFETCH(bool, oeffnen);
+        QFETCH(QString, sql);
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/";
+        tabelle(ordner, "liste.db", ListenSchema(), {{"1", "Meier"}});
+        engine::Query abfrage;
+        // A query that was open before must be closed by the failure, not left on old rows.
+        AbfrageOeffnen(abfrage, ordner, "SELECT * FROM \"liste.db\"");
+        QString gemeldet;
+        try {
+            oeffnen ? AbfrageOeffnen(abfrage, ordner, sql) : AbfrageAusfuehren(abfrage, ordner, sql);
+            QFAIL("the engine error must reach the caller");
+        } catch (const engine::EngineError &fehler) {
+            gemeldet = fehler.message();
+        }
+        QVERIFY(!gemeldet.isEmpty());
+        QVERIFY(!abfrage.isActive());
+        QVERIFY(abfrage.sql().isEmpty());
+        QCOMPARE(m_ui.asked().size(), 1);
+        QCOMPARE(m_ui.asked().first().text, gemeldet);
+        QCOMPARE(m_ui.asked().first().messageKind, platform::MessageKind::Error);
+        QCOMPARE(m_ui.asked().first().buttons, platform::Buttons(platform::Button::Ok));
+    }
+
+    void abfrageInTabelle_data()
+    {
+        QTest::addColumn<bool>("leeren");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("meldungen");
+        // Row "1" is in the target already: appended again it breaks the key and is skipped.
+        QTest::newRow("anhängen") << false << 3 << QStringList{"1", "2", "3"} << 1;
+        QTest::newRow("zuerst leeren") << true << 3 << QStringList{"1", "2", "3"} << 0;
+    }
+    void abfrageInTabelle()
+    {
+        QFETCH(bool, leeren);
+        QFETCH(int, anzahl);
+        QFETCH(QStringList, ids);
+        QFETCH(int, meldungen);
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/";
+        tabelle(ordner, "quelle.db", {{{"ID_0", "CHAR(16)"}, {"Name", "CHAR(80)"}, {"Nur_Quelle", "CHAR(5)"}}, {}},
+                {{"1", "Neu"}, {"2", "Ärmel", "q"}, {"3", "Zander"}});
+        tabelle(ordner, "ziel.db",
+                {{{"ID_0", "CHAR(16)"}, {"Nummer", "AUTOINC"}, {"Name", "CHAR(80)"}, {"Ort", "CHAR(20)"}},
+                 {"ID_0"}},
+                {{"1", QString(), "Alt", "Jena"}});
+        engine::Query abfrage;
+        AbfrageOeffnen(abfrage, ordner, "SELECT * FROM \"quelle.db\" ORDER BY ID_0");
+        QCOMPARE(AbfrageInTabelle(abfrage, ordner + "ziel.db", leeren), anzahl);
+        QCOMPARE(spalte(ordner, "ziel.db", "ID_0"), ids);
+        QCOMPARE(m_ui.asked().size(), meldungen);
+        // Fields only the target has stay empty; the first row keeps its old name when kept.
+        const QStringList namen = spalte(ordner, "ziel.db", "Name");
+        QCOMPARE(namen.mid(1), (QStringList{"Ärmel", "Zander"}));
+        QCOMPARE(namen.first(), leeren ? QStringLiteral("Neu") : QStringLiteral("Alt"));
+        QCOMPARE(spalte(ordner, "ziel.db", "Ort").mid(1), (QStringList{"", ""}));
+        // The auto-increment field is the target's own counter, never copied.
+        const QStringList nummern = spalte(ordner, "ziel.db", "Nummer");
+        QCOMPARE(QSet<QString>(nummern.begin(), nummern.end()).size(), 3);
+    }
+
+    void memoNormieren()
+    {
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/";
+        tabelle(ordner, "k_notizen.db", NotizenSchema(),
+                {{"1", "a", "11", "S", "", "  erste\nzweite\rdritte  "},
+                 {"1", "b", "12", "S", "", "   "},
+                 {"1", "c", "13", "N", "", "schon\r\nrichtig"}});
+        engine::DataSet d(ordner, "k_notizen.db");
+        d.open();
+        MemoNormieren(d);
+        QCOMPARE(d.state(), engine::DataSetState::Browse);
+        d.close();
+        QCOMPARE(spalte(ordner, "k_notizen.db", "Notizen"),
+                 (QStringList{"erste\r\nzweite\r\ndritte", "   ", "schon\r\nrichtig"}));
+    }
+
+    void tabelleOeffnen()
+    {
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/";
+        tabelle(ordner, "liste.db", ListenSchema(), {{"2", "B"}, {"1", "A"}});
+        engine::DataSet d;
+        QVERIFY(!TabelleOeffnen(d, QString()));
+        QVERIFY(!TabelleOeffnen(d, ordner + "fehlt.db"));
+        QVERIFY(!d.isActive());
+        QVERIFY(TabelleOeffnen(d, ordner + "liste.db", "ID_0"));
+        QCOMPARE(engine::Table(ordner, "liste.db").primaryKey(), QStringList{"ID_0"});
+        QCOMPARE(DatensatzInfo(d, 2), QStringLiteral("2"));
+        QCOMPARE(DatensatzInfo(d, 0), QString::number(Satzgroesse(ListenSchema())));
+    }
+
+    void strukturListeAufDemDesktop()
+    {
+        QList<QUrl> geoeffnet;
+        platform::setUrlOpener([&](const QUrl &url) { geoeffnet << url; return true; });
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/";
+        tabelle(ordner, "liste.db", ListenSchema(), {});
+        engine::DataSet d(ordner, "liste.db");
+        d.open();
+        const QString geschrieben = StrukturListe(d, ordner + "liste.db");
+        platform::setUrlOpener({});
+        QCOMPARE(geschrieben, QDir::homePath() + "/Desktop/Datenbankstruktur_liste.txt");
+        QCOMPARE(geoeffnet, QList<QUrl>{QUrl::fromLocalFile(geschrieben)});
+        QFile f(geschrieben);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(f.readAll()).split('\n');
+        QCOMPARE(zeilen.at(1), "Datenbankstruktur " + (ordner + "liste.db").toUpper());
+        QVERIFY(zeilen.at(6).startsWith("  2  Suchfeld             String          [120]"));
     }
 
     void kleineHelfer()
