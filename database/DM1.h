@@ -117,6 +117,11 @@ public:
     // Hint of the anniversary list for its current row: "noch n Tage|...".
     QString GeburtstagHinweis() const;
 
+    // The current main record into the favourites list of the lists folder.
+    bool FavoritenAdd();
+    // Opens a stored list (a table file of the lists folder) as the current result list.
+    bool ListeLaden(const QString &datei);
+
     // Post and delete as a command does them: a refusal by a rule (engine::Abort) cancels
     // the pending change and gives false.
     bool Posten(engine::DataSet &datensatz);

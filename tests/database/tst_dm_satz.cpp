@@ -40,6 +40,7 @@ private slots:
     void fehlendeUntertabelle();
     void listeOhneAdresse();
     void reservierterName();
+    void favoritenUndListe();
     void jahrestage_data();
     void jahrestage();
     void neueDatenbank();
@@ -363,14 +364,17 @@ void TestDmSatz::personenordner_data()
 {
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QString>("nameDanach");
-    QTest::newRow("moved") << int(Button::Ok) << "Bohde";
-    QTest::newRow("refused keeps record and folder") << int(Button::Cancel) << "Bode";
+    QTest::addColumn<bool>("kopieScheitert");
+    QTest::newRow("moved") << int(Button::Ok) << "Bohde" << false;
+    QTest::newRow("refused keeps record and folder") << int(Button::Cancel) << "Bode" << false;
+    QTest::newRow("failed copy keeps old folder") << int(Button::Ok) << "Bode" << true;
 }
 
 void TestDmSatz::personenordner()
 {
     QFETCH(int, antwort);
     QFETCH(QString, nameDanach);
+    QFETCH(bool, kopieScheitert);
     hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Karl"}});
     const QString dokumente = AktuelleDatenbank().dokumenteOrdner;
     QVERIFY(QDir().mkpath(dokumente + "Bode Karl/Briefe"));
@@ -385,17 +389,28 @@ void TestDmSatz::personenordner()
     t.edit();
     dm->setBenutzerBearbeitet(false); // no edit confirmation, only the folder question
     t.setString("Name", "Bohde");
+    QString neuerOrdner = QDir::cleanPath(dokumente + "Bohde Karl");
+    if (kopieScheitert) {
+        // the group sub-folder cannot be created: a file has its name
+        QFile sperre(dokumente + "Gruppe");
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        t.setString("DokumentGruppe", "Gruppe");
+        neuerOrdner = QDir::cleanPath(dokumente + "Gruppe/Bohde Karl");
+    }
     ui.clear();
     ui.queueButton(Button(antwort));
+    ui.queueButton(Button::No); // no second attempt
     const bool gespeichert = dm->Posten(t);
-    QCOMPARE(gespeichert, antwort == int(Button::Ok));
-    QCOMPARE(ui.messageTexts(),
-             QStringList{OrdnerKopierenFrage(QDir::cleanPath(dokumente + "Bohde Karl"),
-                                             QDir::cleanPath(dokumente + "Bode Karl"))});
+    QCOMPARE(gespeichert, antwort == int(Button::Ok) && !kopieScheitert);
+    const QString alterOrdner = QDir::cleanPath(dokumente + "Bode Karl");
+    QStringList fragen{OrdnerKopierenFrage(neuerOrdner, alterOrdner)};
+    if (kopieScheitert)
+        fragen.append(OrdnerNichtKopiertFrage(alterOrdner, neuerOrdner, false));
+    QCOMPARE(ui.messageTexts(), fragen);
     QCOMPARE(t.asString("Name"), nameDanach);
     const QString ordner = dokumente + nameDanach + " Karl/Briefe/brief.txt";
     QVERIFY(QFile::exists(ordner));
-    QCOMPARE(QFile::exists(dokumente + "Bode Karl"), antwort != int(Button::Ok));
+    QCOMPARE(QFile::exists(dokumente + "Bode Karl"), !gespeichert);
 }
 
 void TestDmSatz::verweilzeit_data()
@@ -533,6 +548,21 @@ void TestDmSatz::jahrestage()
              QStringLiteral("noch %1 Tage").arg(heute.daysTo(QDate::fromString(liste.asString("Jahrestag").left(6)
                                                                                     + QString::number(heute.year()),
                                                                                 "dd.MM.yyyy"))));
+}
+
+void TestDmSatz::favoritenUndListe()
+{
+    const QString id = hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    const QString anderer = hauptsatz({{"Anrede", "Herr"}, {"Name", "Anders"}});
+    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), id));
+    QVERIFY(dm->FavoritenAdd());
+    QVERIFY(dm->FavoritenAdd()); // a second time does not add a second row
+    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), anderer));
+    const QString favoriten = AktuelleDatenbank().listenOrdner + "Favoriten.db";
+    QVERIFY(dm->ListeLaden(favoriten));
+    QCOMPARE(dm->Table_Liste->recordCount(), 1);
+    QCOMPARE(dm->Table_Liste->asString("Suchfeld"), QStringLiteral("Bode"));
+    QCOMPARE(dm->Table1->asString("ID_0"), id); // the main table follows the list
 }
 
 void TestDmSatz::reservierterName()
