@@ -1,5 +1,6 @@
 #include "Befehle_Schema.h"
 
+#include <DMNeueDatenbank.h>
 #include <M_Tabelle.h>
 #include <Schema.h>
 
@@ -12,37 +13,22 @@
 
 namespace {
 
-// The new-database dialog's rule: blanks and the characters that do not belong in a file
-// name become "_", an extension is cut off.
-QString datenbankName(const QString &eingabe)
-{
-    static const QRegularExpression verboten(QStringLiteral("[-,()\\s\\\\/:*?\"<>|]"));
-    static const QRegularExpression doppelt(QStringLiteral("_{2,}"));
-    QString name = eingabe.trimmed();
-    const int punkt = name.indexOf(QLatin1Char('.'));
-    if (punkt >= 0)
-        name.truncate(punkt);
-    name.replace(verboten, QStringLiteral("_"));
-    name.replace(doppelt, QStringLiteral("_"));
-    return name;
-}
-
 QString ordnerMitSchraegstrich(const QString &ordner)
 {
     QString o = QDir::cleanPath(QDir(ordner).absolutePath());
     return o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/');
 }
 
+// The new-database dialog's rules: the name is cleaned, its folder must not exist yet.
 int neu(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
 {
-    const QString wurzel = ordnerMitSchraegstrich(argumente.at(0));
-    const QString name = datenbankName(argumente.at(1));
-    const QString ordner = wurzel + name + QLatin1Char('/');
-    if (name.isEmpty() || QFileInfo::exists(ordner) || !QDir().mkpath(ordner)) {
-        fehler << QString::fromUtf8("Pfad: \"%1\" ist nicht zulässig!").arg(ordner) << '\n';
+    const NeueDatenbankPruefung pruefung =
+        NeueDatenbankPruefen(ordnerMitSchraegstrich(argumente.at(0)), argumente.at(1));
+    if (!pruefung.zulaessig) {
+        fehler << pruefung.meldung << '\n';
         return 1;
     }
-    for (const QString &datei : DatenbankTabellenAnlegen(ordner, name))
+    for (const QString &datei : DatenbankTabellenAnlegen(pruefung.ordner, pruefung.name))
         aus << "Angelegt: " << datei << '\n';
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Befehle_DM.h"
 #include "Befehle_Schema.h"
 
+#include <Abort.h>
 #include <EngineError.h>
 
 #include <QCoreApplication>
@@ -63,6 +64,9 @@ int main(int argc, char *argv[])
             return b.ausfuehren(argumente, aus, fehler);
         } catch (const engine::EngineError &e) {
             fehler << e.message() << '\n';
+            return 1;
+        } catch (const engine::Abort &) {
+            // A record rule refused silently; the command did not happen.
             return 1;
         }
     }

@@ -1,4 +1,6 @@
 // Runs the built command line as a user or script would.
+#include <Schema.h>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -69,7 +71,17 @@ private slots:
     {
         const Lauf l = merul({"neu", m_tmp.path(), "adressen"});
         QCOMPARE(l.status, 1);
-        QVERIFY(l.fehler.contains(QString::fromUtf8("ist nicht zulässig!")));
+        QCOMPARE(l.fehler.trimmed(), "Pfad: \"" + m_ordner + QString::fromUtf8("\" ist nicht zulässig!"));
+    }
+
+    void neuBereinigtDenNamen()
+    {
+        // Blanks and brackets become "_", an extension is cut off, as in the dialog.
+        const Lauf l = merul({"neu", m_tmp.path(), "Kunden (Nord).alt"});
+        QCOMPARE(l.status, 0);
+        const QStringList dateien = l.aus.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(dateien.size(), 4);
+        QCOMPARE(dateien.first(), "Angelegt: " + m_tmp.path() + "/Kunden_Nord_/Kunden_Nord_.db");
     }
 
     void strukturDerHaupttabelle()
@@ -81,6 +93,10 @@ private slots:
         QVERIFY(zeilen.at(5).startsWith("  1  ID_0                 String          [16]"));
         QVERIFY(zeilen.at(5 + 105).startsWith("106  MR_TA                Boolean"));
         QCOMPARE(zeilen.size(), 5 + 115 + 1);
+        QStringList namen;
+        for (const QString &zeile : zeilen.mid(5, 115))
+            namen << zeile.mid(5, 20).trimmed();
+        QCOMPARE(namen, HaupttabelleSchema().feldnamen());
     }
 
     void satzgroesse()
@@ -109,6 +125,19 @@ private slots:
                                  << "A\nx";
         QTest::newRow("LIKE unterscheidet Gross/Klein")
             << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE H.Name LIKE \"z%\"" << "ID_0";
+        QTest::newRow("LIKE gleiche Schreibung")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE H.Name LIKE \"Z%\"" << "ID_0\n3";
+        QTest::newRow("upper mit Umlaut")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE upper(H.Name) = \"ÄRMEL\"" << "ID_0\n2";
+        QTest::newRow("Leerfeld in ||")
+            << "SELECT H.Name || H.Ort || \"!\" AS T FROM \"adressen.db\" H WHERE H.ID_0 = \"2\""
+            << "T\nÄrmel!";
+        QTest::newRow("Datum gleich")
+            << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE H.Erstellt = \"03.04.2024 09:30:00\""
+            << "ID_0\n2";
+        QTest::newRow("CAST AS CHAR")
+            << "SELECT CAST(H.Name AS CHAR(3)) AS T FROM \"adressen.db\" H WHERE H.ID_0 = \"4\""
+            << "T\nMei";
         QTest::newRow("lower mit Umlaut")
             << "SELECT H.ID_0 FROM \"adressen.db\" H WHERE lower(H.Name) LIKE \"ärm%\"" << "ID_0\n2";
         QTest::newRow("Leerfeld IS NULL")
