@@ -1,6 +1,7 @@
 #include "Suchbegriff.h"
 
-#include <QRegularExpression>
+#include <M_Operation.h>
+
 
 namespace {
 
@@ -51,12 +52,7 @@ SuchbegriffFelder StandardSuchbegriffFelder()
 
 QString DateinamenZeichenBereinigen(const QString &text)
 {
-    static const QRegularExpression verboten(QStringLiteral("[\\\\/:*?\"<>|]"));
-    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-    QString t = text;
-    t.replace(verboten, QStringLiteral(" "));
-    t.replace(blanks, QStringLiteral(" "));
-    return t.trimmed();
+    return SonderzeichenErsetzen(text, QStringLiteral(" "), false).trimmed();
 }
 
 QString Suchbegriff(int art, const FeldLeser &feld, const SuchbegriffFelder &felder)

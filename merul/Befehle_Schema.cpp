@@ -1,6 +1,7 @@
 #include "Befehle_Schema.h"
 
 #include <DMNeueDatenbank.h>
+#include <M_Operation.h>
 #include <M_Tabelle.h>
 #include <Schema.h>
 
@@ -15,8 +16,8 @@ namespace {
 
 QString ordnerMitSchraegstrich(const QString &ordner)
 {
-    QString o = QDir::cleanPath(QDir(ordner).absolutePath());
-    return o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/');
+    const QString pfad = PfadNormieren(QDir(ordner).absolutePath(), true);
+    return pfad.isEmpty() ? QStringLiteral("/") : pfad; // the root normalises to nothing
 }
 
 // The new-database dialog's rules: the name is cleaned, its folder must not exist yet.
