@@ -114,6 +114,16 @@ TDM::~TDM()
     }
 }
 
+QString TDM::arbeitsOrdner()
+{
+    if (!d->arbeitsOrdner) {
+        const QString temp = SpezialOrdner(QStringLiteral("TEM"), 1);
+        QDir().mkpath(temp);
+        d->arbeitsOrdner = std::make_unique<QTemporaryDir>(temp + QStringLiteral("arbeit-XXXXXX"));
+    }
+    return d->arbeitsOrdner->path() + QLatin1Char('/');
+}
+
 void TDM::setBeobachter(TDMBeobachter *beobachter)
 {
     m_beobachter = beobachter ? beobachter : &m_keinBeobachter;

@@ -163,6 +163,7 @@ private:
     QList<engine::DataSet *> alleDatensaetze() const;
     QList<engine::DataSet *> systemDatensaetze() const;
     void EreignisseVerbinden();
+    QString arbeitsOrdner();
 
     // opening
     void sessionVorbereiten(const QString &pfad);
@@ -195,6 +196,7 @@ private:
     void InternetFavoritSchreiben(engine::DataSet &ds);
     void UntersatzVervollstaendigen(engine::DataSet &u);
     void BezeichnungAktualisieren(engine::DataSet &u, int anzahl);
+    void UnterBezeichnungNachfuehren(engine::DataSet &u);
     void NachHauptsatzPost(engine::DataSet &ds);
     void ListePflegen(engine::DataSet &ds);
     void LoeschprotokollSchreiben(const QString &id, const QString &typ, const QString &bezeichnung);

@@ -133,8 +133,11 @@ void TDM::EreignisseVerbinden()
             d->alterOrdnerName = dm::suchbegriff(6, ds);
         beobachter().seitenPruefung();
     };
-    for (DataSet *ds : {TableU.get(), TableN.get()})
-        ds->afterScroll = [this](DataSet &u) { SkeyCheck(u); };
+    TableN->afterScroll = [this](DataSet &n) { SkeyCheck(n); };
+    TableU->afterScroll = [this](DataSet &u) {
+        SkeyCheck(u);
+        UnterBezeichnungNachfuehren(u);
+    };
     Table_Liste->afterScroll = [this](DataSet &) {
         if (d->listeFolgt)
             ListeGefolgt();
@@ -389,6 +392,33 @@ void TDM::UntersatzVervollstaendigen(DataSet &u)
         u.setString(QStringLiteral("ID_A"), adresse.asString(QStringLiteral("ID_0")));
     BezeichnungAktualisieren(u, qMax(0, anzahl));
     TelefonfelderFormatieren(u);
+}
+
+// A stored designation that no longer matches its linked address is corrected when shown.
+void TDM::UnterBezeichnungNachfuehren(DataSet &u)
+{
+    if (d->bezeichnungLaeuft || m_scrollPause || u.isEditing() || u.isEmpty() || m_seite < 1 || m_seite > 9)
+        return;
+    const QString idA = u.asString(QStringLiteral("ID_A"));
+    const bool adresseBekannt = (TableA->isActive() && !TableA->isEmpty()
+                                 && TableA->asString(QStringLiteral("ID_0")) == idA)
+        || (Table1->isActive() && Table1->asString(QStringLiteral("ID_0")) == idA);
+    const bool ausAdresse = m_seite <= 2 || m_seite == 4 || m_seite == 5 || m_seite == 6;
+    if (ausAdresse && !adresseBekannt)
+        return;
+    d->bezeichnungLaeuft = true;
+    try {
+        const QString vorher = u.asString(QStringLiteral("Bezeichnung"));
+        u.edit();
+        BezeichnungAktualisieren(u, qMax(0, u.recordCount() - 1));
+        if (u.asString(QStringLiteral("Bezeichnung")) != vorher)
+            Posten(u);
+        else
+            u.cancel();
+    } catch (const engine::EngineError &) {
+    } catch (const engine::Abort &) {
+    }
+    d->bezeichnungLaeuft = false;
 }
 
 void TDM::BezeichnungAktualisieren(DataSet &u, int anzahl)

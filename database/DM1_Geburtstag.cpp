@@ -49,8 +49,7 @@ QString TDM::GeburtstagsAbfrage(const QDate &heute) const
 bool TDM::GeburtstagslisteAufbauen()
 {
     const QDate heute = platform::today();
-    const QString temp = SpezialOrdner(QStringLiteral("TEM"), 1);
-    QDir().mkpath(temp);
+    const QString temp = arbeitsOrdner();
     Table_Geburtstag->close();
     try {
         QueryD->close();

@@ -529,8 +529,7 @@ void TDM::OeffnenAbschliessen()
 // The current result list: every ordinary record, ordered by Suchfeld, in "temp_liste.db".
 void TDM::ErgebnislisteAufbauen()
 {
-    const QString temp = SpezialOrdner(QStringLiteral("TEM"), 1);
-    QDir().mkpath(temp);
+    const QString temp = arbeitsOrdner();
     QueryS->close();
     QueryS->setFolder(m_ordner);
     QueryS->setSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_datei

@@ -9,6 +9,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace engine {
 class DataSet;
@@ -20,6 +23,10 @@ struct TDM::Impl {
     QString alterOrdnerName = QStringLiteral("\\-\\");
     int reparaturTiefe = 0;
     bool listeFolgt = true;
+    bool bezeichnungLaeuft = false;
+    // Work tables of this process (result list, anniversaries): another program or a second
+    // command line running at the same time must not replace them under an open data set.
+    std::unique_ptr<QTemporaryDir> arbeitsOrdner;
     QString geloeschteId; // main record being deleted, until its after-delete ran
 };
 

@@ -287,6 +287,19 @@ void TestDmSatz::untersaetzeJeSeite()
     QCOMPARE(u.asString("Bezeichnung"), QStringLiteral("Seite-1- Bode Karl"));
     QVERIFY_THROWS_EXCEPTION(engine::Abort, u.append()); // one sub-record on page 1
     QCOMPARE(u.recordCount(), 1);
+
+    // the owner is renamed: the page-1 designation follows when the entry is shown again
+    engine::DataSet &t = *dm->Table1;
+    t.edit();
+    dm->setBenutzerBearbeitet(false);
+    t.setString("Name", "Bohde");
+    QVERIFY(dm->Posten(t));
+    u.refresh();
+    u.first();
+    QCOMPARE(u.asString("Bezeichnung"), QStringLiteral("Seite-1- Bohde Karl"));
+    engine::DataSet roh(db->ordner, "adr_unter.db");
+    roh.open();
+    QVERIFY(roh.locate("Bezeichnung", QStringLiteral("Seite-1- Bohde Karl")));
 }
 
 void TestDmSatz::loeschKaskade()
