@@ -69,6 +69,7 @@ int systemZahl(const QString &programmschluessel, const QString &name, int vorga
 TDM::TDM(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Impl>())
+    , m_programmschluessel(Programmschluessel())
 {
     auto neu = [] { return std::make_unique<engine::DataSet>(); };
     Table1 = neu();

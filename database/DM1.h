@@ -216,7 +216,7 @@ private:
     TDMBeobachter m_keinBeobachter;
     TDMBeobachter *m_beobachter = &m_keinBeobachter;
     QString m_anwendungstitel = QStringLiteral("MerulPro");
-    QString m_programmschluessel = QStringLiteral("Software\\Velbrin\\MerulPro");
+    QString m_programmschluessel; // the running program's key unless set
     QString m_ordner;
     QString m_datei;
     QString m_internesPasswort;

@@ -144,6 +144,9 @@ void TDM::EreignisseVerbinden()
     };
 
     TableT->afterPost = [this](DataSet &t) { SeitenBeschriftungenFuellen(t); };
+    Table_Format->beforePost = [this](DataSet &f) {
+        f.setString(QStringLiteral("K"), beobachter().etikettenUmschlagSeite() ? QStringLiteral("E") : QStringLiteral("B"));
+    };
 
     // Engine errors on edit, post and delete are answered silently.
     auto still = [](DataSet &, const engine::EngineError &) { return engine::ErrorAction::Abort; };

@@ -56,6 +56,8 @@ public:
     virtual void detailAnsichtenPausieren(bool pausiert) { (void)pausiert; }
     // Show a folder to the user (the file manager); the data module never starts one itself.
     virtual void ordnerZeigen(const QString &ordner) { (void)ordner; }
+    // The label dialog shows its third tab (the envelope format): S_Format records get "E".
+    virtual bool etikettenUmschlagSeite() { return false; }
     // The document list of the person folder is cleared before a new record.
     virtual void dokumentlisteLeeren() {}
 };

@@ -4,6 +4,7 @@
 #include "DatenbankPfade.h"
 #include "M_Operation.h"
 #include "M_SatzRegeln.h"
+#include "SettingsStore.h"
 #include "UserInteraction.h"
 
 #include <QFile>
@@ -41,6 +42,7 @@ private slots:
     void listeOhneAdresse();
     void reservierterName();
     void favoritenUndListe();
+    void protokollzeilen();
     void jahrestage_data();
     void jahrestage();
     void neueDatenbank();
@@ -429,23 +431,31 @@ void TestDmSatz::personenordner()
 void TestDmSatz::verweilzeit_data()
 {
     QTest::addColumn<int>("sekunden");
+    QTest::addColumn<bool>("wechselNach5");
     QTest::addColumn<bool>("inHistorie");
-    QTest::newRow("9 s") << 9 << true;
-    QTest::newRow("8 s") << 8 << false;
-    QTest::newRow("5 s") << 5 << false;
+    QTest::newRow("9 s") << 9 << false << true;
+    QTest::newRow("8 s") << 8 << false << false;
+    QTest::newRow("5 s") << 5 << false << false;
+    QTest::newRow("9 s with a move after 5") << 9 << true << false;
 }
 
 void TestDmSatz::verweilzeit()
 {
     QFETCH(int, sekunden);
+    QFETCH(bool, wechselNach5);
     QFETCH(bool, inHistorie);
+    const QString anderer = hauptsatz({{"Name", "Anders"}});
     const QString id = hauptsatz({{"Name", "Bode"}});
-    dm->Table1->first();
-    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), id));
+    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), anderer));
     fenster.historie.clear();
-    for (int i = 0; i < sekunden; ++i)
+    for (int i = 0; i < sekunden; ++i) {
+        if (i == 5 && wechselNach5)
+            QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), id));
         dm->TimerLastTimer();
-    QCOMPARE(fenster.historie.contains(id), inHistorie);
+    }
+    QCOMPARE(!fenster.historie.isEmpty(), inHistorie);
+    if (inHistorie)
+        QCOMPARE(fenster.historie, QStringList{anderer});
 }
 
 void TestDmSatz::scrollDrossel_data()
@@ -576,6 +586,19 @@ void TestDmSatz::favoritenUndListe()
     QCOMPARE(dm->Table_Liste->recordCount(), 1);
     QCOMPARE(dm->Table_Liste->asString("Suchfeld"), QStringLiteral("Bode"));
     QCOMPARE(dm->Table1->asString("ID_0"), id); // the main table follows the list
+}
+
+void TestDmSatz::protokollzeilen()
+{
+    platform::SettingsStore::writeString(Programmschluessel() + "\\System", "Logdatei", "J");
+    const QString id = hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Karl"}, {"KundenNr", "K7"}});
+    dm->Loeschen(*dm->Table1);
+    platform::SettingsStore::writeString(Programmschluessel() + "\\System", "Logdatei", "N");
+    QFile log(db->ordner + "adr_db.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(", DS erstellen - ID: " + id + " -  LT: A - \n"), qPrintable(text));
+    QVERIFY2(text.contains(", DS löschen - ID: " + id + " -  LT: A - Bode Karl K7\n"), qPrintable(text));
 }
 
 void TestDmSatz::reservierterName()
