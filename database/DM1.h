@@ -178,6 +178,7 @@ private:
     bool AbsenderReparieren();
     void OeffnenAbschliessen();
     void ErgebnislisteAufbauen();
+    void VorlagenAuffrischen();
     void SystemtabellenErsetzen(bool erzwingen);
     void SteuersatzLesen();
     void SteuersatzSchreiben();

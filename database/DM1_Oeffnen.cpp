@@ -18,6 +18,7 @@
 #include "UserInteraction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using platform::Button;
@@ -511,6 +512,7 @@ void TDM::OeffnenAbschliessen()
             if (dateiVorhanden(ordner, datei))
                 TabelleOeffnen(*ds, dateiPfad(ordner, datei), QStringLiteral("ID_0"));
         }
+        VorlagenAuffrischen();
         ErgebnislisteAufbauen();
         GeburtstagslisteAufbauen();
     } catch (const engine::EngineError &e) {
@@ -524,6 +526,28 @@ void TDM::OeffnenAbschliessen()
         ListeGefolgt();
     ScrollEnde();
     TimerLast.start();
+}
+
+// Address layouts and the district table older than the program's own get replaced.
+void TDM::VorlagenAuffrischen()
+{
+    const QString quelle = Programmpfad() + QStringLiteral("Default/NachschlageTabellen/Anschrift/");
+    const QString ziel = NachschlageOrdner() + QStringLiteral("Anschrift/");
+    const QDateTime stand(QDate(2011, 3, 1), QTime(0, 0));
+    const QDateTime datum = DateiDatum(ziel + QStringLiteral("A_Anschrift_.txt"));
+    if (!AktuelleDatenbank().sicherungsModus && datum.isValid() && datum < stand) {
+        for (const QString &datei : {QStringLiteral("A_Anschrift_.txt"), QStringLiteral("A_Anschrift_Deutschland.txt")}) {
+            QFile::remove(ziel + datei);
+            QFile::copy(quelle + datei, ziel + datei);
+        }
+    }
+    const QString bezirk = dateiPfad(SystemtabellenOrdner(), QStringLiteral("S_Bezirk.db"));
+    const QDateTime bezirkDatum = DateiDatum(bezirk);
+    if (bezirkDatum.isValid() && bezirkDatum < QDateTime(QDate(2011, 8, 4), QTime(0, 0))) {
+        DateiSichern(bezirk, QStringLiteral("04.08.2011"), false);
+        TabellenDateienLoeschen(bezirk);
+        SystemtabelleBereitstellen(QStringLiteral("S_Bezirk.db"));
+    }
 }
 
 // The current result list: every ordinary record, ordered by Suchfeld, in "temp_liste.db".

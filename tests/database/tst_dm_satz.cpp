@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DatenbankPfade.h"
 #include "M_Operation.h"
+#include "Identifikation.h"
 #include "M_SatzRegeln.h"
 #include "SettingsStore.h"
 #include "UserInteraction.h"
@@ -42,6 +43,7 @@ private slots:
     void listeOhneAdresse();
     void reservierterName();
     void favoritenUndListe();
+    void kennungenInEinerMillisekunde();
     void protokollzeilen();
     void jahrestage_data();
     void jahrestage();
@@ -599,6 +601,21 @@ void TestDmSatz::protokollzeilen()
     const QString text = QString::fromUtf8(log.readAll());
     QVERIFY2(text.contains(", DS erstellen - ID: " + id + " -  LT: A - \n"), qPrintable(text));
     QVERIFY2(text.contains(", DS löschen - ID: " + id + " -  LT: A - Bode Karl K7\n"), qPrintable(text));
+}
+
+void TestDmSatz::kennungenInEinerMillisekunde()
+{
+    NeueIdentifikationZuruecksetzen(); // earlier tests ran on a later clock
+    platform::advanceClock(7);
+    const QDateTime moment = platform::now();
+    const QString stempel = QString::number(QDate(1, 1, 1).daysTo(moment.date()) + 1)
+        + QString::number(moment.time().msecsSinceStartOfDay());
+    engine::DataSet &t = *dm->Table1;
+    for (int zaehler : {10, 11, 12}) {
+        t.append();
+        QCOMPARE(t.asString("ID_0"), (stempel + QString::number(zaehler)).leftJustified(16, '0'));
+        QVERIFY(dm->Posten(t));
+    }
 }
 
 void TestDmSatz::reservierterName()
