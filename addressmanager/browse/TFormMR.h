@@ -2,6 +2,8 @@
 
 #include "TDMBeobachter.h"
 
+#include "DatensatzNavigator.h"
+
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
@@ -9,15 +11,17 @@
 
 #include <array>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTimer;
 class QStackedWidget;
 class QTableView;
 class QToolButton;
 class QWidget;
 class TDM;
 class TForm19;
-class DatensatzNavigator;
 class Seitenpanel;
 
 namespace engine {
@@ -151,7 +155,17 @@ private:
     void statusleisteAufbauen();
     void menueAufbauen();
     void seitenAufbauen();
+    void seitenKnoepfeAufbauen(Seitenpanel &panel);
+    void tabellenseiteAufbauen(Seitenpanel &panel);
+    void unterlistenMenue(const QPoint &wo);
+    void listeBewegen(DatensatzNavigator::Knopf knopf);
+    void navigatorGeklickt(DatensatzNavigator::Knopf knopf);
+    void seitenDetails();
+    bool systemSchalter(const QString &name, bool vorgabe) const;
+    void postfachSchattieren();
+    void erweiterteReihen();
     void listeVerbinden();
+    void listeVerbindenModell();
     void seitenRequestAbarbeiten();
     void sichtbarkeitNachSeite();
     void unterFilterSetzen();
@@ -193,6 +207,12 @@ private:
     QLabel *m_titel = nullptr;
     std::array<QLabel *, 6> m_status{};
     DatensatzNavigator *m_navigator = nullptr;
+    DatensatzNavigator *m_listenNavigator = nullptr;
+    QPushButton *m_neu = nullptr;
+    QTimer *m_suchTimer = nullptr;
+    std::array<QAction *, 16> m_seitenAktion{};
+    int m_hauptBeobachter = -1;
+    bool m_tabellenGebunden = false;
     QPointer<TForm19> m_loeschen;
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;

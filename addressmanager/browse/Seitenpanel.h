@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Seiteninhalt.h"
+
+#include <QList>
+#include <QWidget>
+
+class FeldBindung;
+class QLabel;
+class QTableView;
+class QVBoxLayout;
+class TDM;
+namespace engine {
+class DataSet;
+class DataSetModel;
+}
+
+// One record page of the main window, built from its field rows: labels (user-field captions
+// from the page's S_TabDef record), bound edits, the hidden extra rows and, on the sub-record
+// and notes pages, the list of the page's records.
+class Seitenpanel : public QWidget
+{
+    Q_OBJECT
+public:
+    Seitenpanel(TDM &dm, int seite, QWidget *parent = nullptr);
+    ~Seitenpanel() override;
+
+    int seite() const { return m_seite; }
+    const QList<FeldBindung *> &bindungen() const { return m_bindungen; }
+    // The list of the page's sub-records or notes (pages 3 to 11), else nullptr.
+    QTableView *unterListe() const { return m_liste; }
+    // The extra rows that start hidden ("PanelZ" + page).
+    QWidget *extraReihen() const { return m_extra; }
+    // Room below the fields for the page's own buttons.
+    QWidget *knopfLeiste() const { return m_knoepfe; }
+    // A line saying what the page will hold (pages whose functions come later).
+    void hinweisZeigen(const QString &text);
+
+    static engine::DataSet *datensatzFuer(TDM &dm, Feldquelle quelle);
+
+private:
+    QWidget *reiheAufbauen(const Feldreihe &reihe);
+    QWidget *feldWidget(const Feldeintrag &eintrag);
+    void beschriftungenAktualisieren();
+    void listeAufbauen();
+    void listeFolgen();
+    void spaltenAnpassen();
+
+    TDM &m_dm;
+    int m_seite;
+    QList<FeldBindung *> m_bindungen;
+    QList<QPair<QLabel *, QString>> m_benutzerLabels;
+    QTableView *m_liste = nullptr;
+    engine::DataSetModel *m_listenModell = nullptr;
+    engine::DataSet *m_listenDaten = nullptr;
+    QWidget *m_extra = nullptr;
+    QWidget *m_knoepfe = nullptr;
+    QVBoxLayout *m_spalte = nullptr;
+    int m_tabDefBeobachter = -1;
+    int m_listenBeobachter = -1;
+};
