@@ -198,7 +198,7 @@ private:
     void UntersatzVervollstaendigen(engine::DataSet &u);
     void BezeichnungAktualisieren(engine::DataSet &u, int anzahl);
     void UnterBezeichnungNachfuehren(engine::DataSet &u);
-    void NachHauptsatzPost(engine::DataSet &ds);
+    void NachHauptsatzPost(engine::DataSet &ds, bool geloescht);
     void ListePflegen(engine::DataSet &ds);
     void LoeschprotokollSchreiben(const QString &id, const QString &typ, const QString &bezeichnung);
     void HauptsatzLoeschen(engine::DataSet &ds);

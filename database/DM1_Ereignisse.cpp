@@ -96,8 +96,8 @@ void TDM::EreignisseVerbinden()
         };
     }
 
-    Table1->afterPost = [this](DataSet &ds) { NachHauptsatzPost(ds); };
-    Table1->afterDelete = [this](DataSet &ds) { NachHauptsatzPost(ds); };
+    Table1->afterPost = [this](DataSet &ds) { NachHauptsatzPost(ds, false); };
+    Table1->afterDelete = [this](DataSet &ds) { NachHauptsatzPost(ds, true); };
     for (DataSet *ds : {TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get(), Table_Absender.get()}) {
         ds->afterPost = [this](DataSet &u) {
             if (Table1->isActive() && !Table1->isEmpty())
@@ -442,9 +442,10 @@ void TDM::BezeichnungAktualisieren(DataSet &u, int anzahl)
         u.setString(QStringLiteral("Bezeichnung"), neu);
 }
 
-void TDM::NachHauptsatzPost(DataSet &ds)
+void TDM::NachHauptsatzPost(DataSet &ds, bool geloescht)
 {
-    const bool geloescht = m_postModus == PostModus::Loeschen || d->geloeschteId.size();
+    if (!geloescht)
+        d->geloeschteId.clear(); // a delete that was refused left its identifier behind
     if (!geloescht && !ds.isEmpty() && ds.asString(QStringLiteral("Satztyp")) == QLatin1String("#")) {
         m_postModus = PostModus::Normal;
         return;

@@ -375,6 +375,13 @@ bool TDM::StrukturReparieren(bool neuOeffnen)
         FehlendeDateienKopieren(vorlagen, NachschlageOrdner(), QString());
         for (const QString &unter : {QStringLiteral("Anschrift/"), QStringLiteral("Bundesland/")})
             FehlendeDateienKopieren(vorlagen + unter, NachschlageOrdner() + unter, QString());
+        if (neuOeffnen) {
+            // the word-processor templates of this program and of its order folders
+            const QString ole = Programmpfad() + QStringLiteral("Default/OLE/") + Programmname() + QLatin1Char('/');
+            const QString ziel = VorlagenOrdner() + Programmname() + QLatin1Char('/');
+            FehlendeDateienKopieren(ole, ziel, QString());
+            FehlendeDateienKopieren(ole + QStringLiteral("_Auftrag/"), ziel + QStringLiteral("_Auftrag/"), QString());
+        }
     }
 
     // c. Locks and caption.
@@ -398,7 +405,6 @@ bool TDM::StrukturReparieren(bool neuOeffnen)
     // g. Sender table of an old layout.
     if (AbsenderReparieren() && neuEinlesen())
         return true;
-    (void)neuOeffnen;
     return false;
 }
 
