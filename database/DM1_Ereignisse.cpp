@@ -25,17 +25,6 @@ namespace {
 
 const QString kNeuerOrdner = QStringLiteral("\\-\\");
 
-QString feld(const DataSet &ds, const char *name)
-{
-    return ds.asString(QLatin1String(name));
-}
-
-void wennVorhanden(DataSet &ds, const QString &name, const std::function<void()> &tun)
-{
-    if (ds.hasField(name))
-        tun();
-}
-
 void logischFalsch(DataSet &ds, const QStringList &felder)
 {
     for (const QString &f : felder) {
