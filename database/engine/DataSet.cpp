@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "FilterExpression.h"
+#include "RecordWindow.h"
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
 #include "Table.h"
@@ -61,14 +62,11 @@ public:
     bool bof = true;
     DataSetState state = DataSetState::Inactive;
 
-    // The current record, read on demand: only the columns asked for so far are fetched.
-    mutable QVector<QVariant> current;
-    mutable QVector<bool> loaded;
-    mutable QVector<int> wantedColumns;
-    mutable std::unique_ptr<SqliteStatement> rowStatement;
+    // The records around the cursor, read on demand: only the columns asked for so far.
+    mutable RecordWindow window;
+    mutable QVector<int> windowSlot; // field index -> slot in the window's rows, -1 until asked for
     mutable std::unique_ptr<SqliteStatement> fullRowStatement;
     mutable std::unique_ptr<SqliteStatement> orderStatement;
-    mutable QHash<qint64, QVector<QVariant>> window; // rowid -> values of wantedColumns
     mutable QHash<QString, int> fieldLookup;
     mutable QHash<qint64, QVector<QVariant>> peekCache;
     mutable QList<qint64> peekOrder;
@@ -160,11 +158,9 @@ public:
         peekOrder.clear();
     }
 
-    void invalidateCurrent() const { loaded.fill(false, fields.size()); }
-
     void resetStatements()
     {
-        rowStatement.reset();
+        window.release();
         fullRowStatement.reset();
         orderStatement.reset();
     }
@@ -202,6 +198,8 @@ public:
         for (const QString &name : names)
             orderColumns.append(fields.at(fieldIndex(name)).name);
         orderStatement.reset();
+        window.setSource(connection.get(), orderColumns);
+        windowSlot.fill(-1, fields.size());
     }
 
     void loadKeys()
@@ -221,70 +219,24 @@ public:
     void placeAt(int newPos)
     {
         pos = keys.isEmpty() ? -1 : qBound(0, newPos, int(keys.size()) - 1);
-        invalidateCurrent();
     }
 
     // Reading -------------------------------------------------------------------------------
-    void fetchWindow() const
-    {
-        if (!rowStatement) {
-            QStringList columns = {QStringLiteral("rowid")};
-            for (int index : wantedColumns)
-                columns.append(quoteIdentifier(fields.at(index).name));
-            QStringList marks;
-            for (int i = 0; i < kReadWindow; ++i)
-                marks.append(QStringLiteral("?"));
-            rowStatement = std::make_unique<SqliteStatement>(
-                connection->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                                          .arg(columns.join(QLatin1String(", ")), dataTable(), marks.join(QLatin1String(", "))));
-        }
-        window.clear();
-        // Mostly ahead of the cursor: scrolling forward is the common case.
-        const int start = qMax(0, qMin(pos - kReadWindow / 8, int(keys.size()) - kReadWindow));
-        for (int i = 0; i < kReadWindow; ++i) {
-            const int at = start + i;
-            rowStatement->bind(i + 1, at < keys.size() ? keys.at(at) : qint64(-1));
-        }
-        while (rowStatement->step()) {
-            QVector<QVariant> values(wantedColumns.size());
-            for (int i = 0; i < wantedColumns.size(); ++i)
-                values[i] = rowStatement->column(i + 1);
-            window.insert(rowStatement->columnInt64(0), std::move(values));
-        }
-        // Never keep a statement running: it would hold a read lock on the file.
-        rowStatement->reset();
-    }
-
-    void fetchCurrent() const
-    {
-        const qint64 rowid = currentRowid();
-        auto found = window.constFind(rowid);
-        if (rowid >= 0 && found == window.constEnd()) {
-            fetchWindow();
-            found = window.constFind(rowid);
-            if (found == window.constEnd()) // gone since the keys were read
-                found = window.insert(rowid, QVector<QVariant>(wantedColumns.size()));
-        }
-        for (int i = 0; i < wantedColumns.size(); ++i) {
-            const int index = wantedColumns.at(i);
-            current[index] = rowid >= 0 ? found->at(i) : QVariant();
-            loaded[index] = true;
-        }
-    }
-
     QVariant stored(int index) const
     {
         if (editing())
             return buffer.at(index);
-        if (!loaded.at(index)) {
-            if (!wantedColumns.contains(index)) {
-                wantedColumns.append(index);
-                rowStatement.reset();
-                window.clear();
-            }
-            fetchCurrent();
+        if (pos < 0)
+            return {};
+        int &slot = windowSlot[index];
+        if (slot < 0)
+            slot = window.slotOf(fields.at(index).name);
+        if (!window.holds(pos)) {
+            QVariantList values;
+            const QString where = condition(values);
+            window.read(keys, pos, where, values);
         }
-        return current.at(index);
+        return window.value(pos, slot);
     }
 
     std::optional<QVector<QVariant>> fetchFull(qint64 rowid) const
@@ -566,11 +518,7 @@ void DataSet::open()
         if (d->exclusive)
             d->connection->lockExclusively();
         d->computeOrder();
-        d->current = QVector<QVariant>(d->fields.size());
-        d->loaded = QVector<bool>(d->fields.size(), false);
-        d->wantedColumns.clear();
         d->fieldLookup.clear();
-        d->window.clear();
         d->masterValue = d->currentMasterValue();
         d->state = DataSetState::Browse;
         d->loadKeys();

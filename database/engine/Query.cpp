@@ -222,4 +222,11 @@ SqlFieldType FolderSchemaLookup::fieldType(const QString &tableFile, const QStri
     return index < 0 ? SqlFieldType::Unknown : sqlFieldType(fields.at(index).type);
 }
 
+int FolderSchemaLookup::fieldSize(const QString &tableFile, const QString &field) const
+{
+    const FieldDefs fields = fieldsOf(tableFile);
+    const int index = indexOfField(fields, field);
+    return index >= 0 && fields.at(index).type == FieldType::Text ? fields.at(index).size : 0;
+}
+
 } // namespace engine

@@ -43,6 +43,7 @@ public:
     explicit FolderSchemaLookup(const QString &folder) : m_folder(folder) {}
     QStringList fieldNames(const QString &tableFile) const override;
     SqlFieldType fieldType(const QString &tableFile, const QString &field) const override;
+    int fieldSize(const QString &tableFile, const QString &field) const override;
 
 private:
     FieldDefs fieldsOf(const QString &tableFile) const;

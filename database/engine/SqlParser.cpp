@@ -1,6 +1,7 @@
 #include "SqlParser.h"
 
 #include "EngineError.h"
+#include "FieldDef.h"
 #include "SqlLiterals.h"
 #include "StorageConventions.h"
 
@@ -566,7 +567,9 @@ QString SqlParser::columnDefinition()
 }
 
 // The dialect's field type as declared column type: CHAR(30), BOOLEAN, FLOAT(15,2), ...
-// A memo written as BLOB(n,1) is declared MEMO(n), the engine's name for it.
+// A memo (MEMO(n), or BLOB(n,1) as the dialect also writes it) is declared as the engine
+// declares it, "TEXT MEMO(n)": a bare MEMO(n) gets numeric affinity and would store "00123"
+// as 123.
 QString SqlParser::declaredType()
 {
     const SqlToken &typeToken = peek();
@@ -585,7 +588,9 @@ QString SqlParser::declaredType()
         expectOperator(")");
     }
     if (type == QLatin1String("BLOB") && sizes.size() == 2 && sizes.at(1) == QLatin1String("1"))
-        return QStringLiteral("MEMO(%1)").arg(sizes.at(0));
+        return FieldDef(QString(), FieldType::Memo, sizes.at(0).toInt()).columnType();
+    if (type == QLatin1String("MEMO") && sizes.size() <= 1)
+        return FieldDef(QString(), FieldType::Memo, sizes.isEmpty() ? 1 : sizes.at(0).toInt()).columnType();
     if (!sizes.isEmpty())
         type += QLatin1Char('(') + sizes.join(QLatin1Char(',')) + QLatin1Char(')');
     return type;

@@ -23,6 +23,10 @@ private slots:
     void errorsCarryAMessage();
     void atMostTenTables();
     void createAndDropTable();
+    void writesAreCutToTheFieldSize_data();
+    void writesAreCutToTheFieldSize();
+    void memoFieldsKeepTheirText_data();
+    void memoFieldsKeepTheirText();
     void batchCopyCreatesAndAppends();
     void modelShowsRowsWithoutMovingTheCursor();
 
@@ -129,6 +133,86 @@ void QueryTest::createAndDropTable()
     query.setSql(QStringLiteral("DROP TABLE \"neu.db\""));
     query.execSql();
     QVERIFY(!table.exists());
+}
+
+void QueryTest::writesAreCutToTheFieldSize_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("name"); // Name is CHAR(20)
+    QTest::addColumn<QString>("satztyp"); // Satztyp is CHAR(1)
+
+    QTest::newRow("update with literal")
+        << "UPDATE \"kurz.db\" SET Name = \"Hohenzollern-Sigmaringen\", Satztyp = \"HL\" WHERE ID_0 = \"1\""
+        << "Hohenzollern-Sigmari" << "H";
+    QTest::newRow("update with expression")
+        << "UPDATE \"kurz.db\" SET Name = Name || \" von und zu Kleinsteinach\" WHERE ID_0 = \"1\""
+        << "Meier von und zu Kle" << "H";
+    QTest::newRow("insert")
+        << "INSERT INTO \"kurz.db\" (ID_0, Name, Satztyp) VALUES (\"9\", \"Graf Zeppelin-Aschhausen\", \"LV\")"
+        << "Graf Zeppelin-Aschha" << "L";
+    QTest::newRow("fitting text unchanged")
+        << "UPDATE \"kurz.db\" SET Name = \"Schmidt\" WHERE ID_0 = \"1\"" << "Schmidt" << "H";
+}
+
+void QueryTest::writesAreCutToTheFieldSize()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, name);
+    QFETCH(QString, satztyp);
+    QTemporaryDir dir;
+    makeAddressTable(dir.path(), QStringLiteral("kurz.db"), {{QStringLiteral("1"), QStringLiteral("Meier"), QString(), QStringLiteral("H")}});
+    Query query(dir.path());
+    query.setSql(sql);
+    QCOMPARE(query.execSql(), 1);
+
+    DataSet data(dir.path(), QStringLiteral("kurz.db"));
+    data.open();
+    data.last();
+    QCOMPARE(data.asString(QStringLiteral("Name")), name);
+    QCOMPARE(data.asString(QStringLiteral("Satztyp")), satztyp);
+}
+
+void QueryTest::memoFieldsKeepTheirText_data()
+{
+    QTest::addColumn<QString>("create");
+    QTest::addColumn<QString>("alter");
+
+    QTest::newRow("alter add memo") << "CREATE TABLE \"memo.db\" (ID CHAR(4))" << "ALTER TABLE \"memo.db\" ADD Notiz MEMO(240)";
+    QTest::newRow("alter add blob memo") << "CREATE TABLE \"memo.db\" (ID CHAR(4))" << "ALTER TABLE \"memo.db\" ADD Notiz BLOB(240,1)";
+    QTest::newRow("create with memo") << "CREATE TABLE \"memo.db\" (ID CHAR(4), Notiz MEMO(240))" << QString();
+    QTest::newRow("create with blob memo") << "CREATE TABLE \"memo.db\" (ID CHAR(4), Notiz BLOB(240,1))" << QString();
+}
+
+// A memo column must keep digits as text: "00123" stays "00123", not the number 123.
+void QueryTest::memoFieldsKeepTheirText()
+{
+    QFETCH(QString, create);
+    QFETCH(QString, alter);
+    QTemporaryDir dir;
+    Query query(dir.path());
+    query.setSql(create);
+    query.execSql();
+    if (!alter.isEmpty()) {
+        query.setSql(alter);
+        query.execSql();
+    }
+    query.setSql(QStringLiteral("INSERT INTO \"memo.db\" (ID, Notiz) VALUES (\"a\", \"00123\")"));
+    QCOMPARE(query.execSql(), 1);
+
+    Table table(dir.path(), QStringLiteral("memo.db"));
+    QCOMPARE(table.fieldDefs().at(1), FieldDef(QStringLiteral("Notiz"), FieldType::Memo, 240));
+    QCOMPARE(table.recordSize(), 4 + 10 + 240);
+    DataSet data(dir.path(), QStringLiteral("memo.db"));
+    data.open();
+    QCOMPARE(data.asString(QStringLiteral("Notiz")), QStringLiteral("00123"));
+    data.edit();
+    data.setString(QStringLiteral("Notiz"), QStringLiteral("0042"));
+    data.post();
+    data.close();
+    query.setSql(QStringLiteral("SELECT Notiz FROM \"memo.db\" WHERE Notiz = \"0042\""));
+    query.open();
+    QCOMPARE(query.recordCount(), 1);
+    QCOMPARE(query.asString(QStringLiteral("Notiz")), QStringLiteral("0042"));
 }
 
 void QueryTest::batchCopyCreatesAndAppends()

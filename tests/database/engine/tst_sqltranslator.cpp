@@ -83,7 +83,9 @@ public:
 private:
     static SqlFieldType typeOf(const QString &declared)
     {
-        const QString type = declared.section(QLatin1Char('('), 0, 0).trimmed().toUpper();
+        QString type = declared.section(QLatin1Char('('), 0, 0).trimmed().toUpper();
+        if (type.startsWith(QLatin1String("TEXT ")))
+            type = type.mid(5).trimmed();
         if (type == QLatin1String("CHAR"))
             return SqlFieldType::Text;
         if (type == QLatin1String("MEMO"))
@@ -133,7 +135,7 @@ void createFixture(const QString &folder)
     createTableFile(folder + QStringLiteral("/adressen.db"),
                     QStringLiteral("ID_0 CHAR(16), Name CHAR(30), Vorname CHAR(30), Satztyp CHAR(1), Geaendert TIMESTAMP, "
                                    "Geburt DATE, Anruf TIME, MR_Email BOOLEAN, Anzahl INTEGER, Jahrestag CHAR(10), "
-                                   "Notizen MEMO(1)"),
+                                   "Notizen TEXT MEMO(1)"),
                     {
                         QStringLiteral("'1','Müller','Anna','H','2020-03-15 10:30:00','1980-05-01','08:15:00',1,5,"
                                        "'07.03.1960','Erste Notiz'"),
@@ -582,7 +584,7 @@ void TestSqlTranslator::createAndDropTable()
     QCOMPARE(columns.at(0), qMakePair(QStringLiteral("ID"), QStringLiteral("CHAR(16)")));
     QCOMPARE(columns.at(2).second, QStringLiteral("TIMESTAMP"));
     QCOMPARE(columns.at(3).second, QStringLiteral("BOOLEAN"));
-    QCOMPARE(columns.at(4).second, QStringLiteral("MEMO(100)"));
+    QCOMPARE(columns.at(4).second, QStringLiteral("TEXT MEMO(100)"));
 
     QVERIFY(query(QStringLiteral(R"(CREATE TABLE "neu.db" (ID CHAR(1)))")).contains(QLatin1String("bereits vorhanden")));
     QCOMPARE(query(QStringLiteral(R"(DROP TABLE "Neu.db")")), QString());
@@ -592,11 +594,11 @@ void TestSqlTranslator::createAndDropTable()
 void TestSqlTranslator::alterTableAddsDeclaredTypes()
 {
     const TranslatedStatement statement = translateSql(
-        QStringLiteral(R"(ALTER TABLE "adressen.db" ADD Feld51 CHAR(30), ADD MR_TA BOOLEAN, DROP Anruf, ADD Zaehler INTEGER)"),
+        QStringLiteral(R"(ALTER TABLE "adressen.db" ADD Feld51 CHAR(30), ADD MR_TA BOOLEAN, DROP Anruf, ADD Zaehler INTEGER, ADD Bemerkung MEMO(50))"),
         m_runner->schema());
-    QCOMPARE(statement.followingSql.size(), 3);
+    QCOMPARE(statement.followingSql.size(), 4);
 
-    QCOMPARE(query(QStringLiteral(R"(ALTER TABLE "adressen.db" ADD Feld51 CHAR(30), ADD MR_TA BOOLEAN, DROP Anruf, ADD Zaehler INTEGER)")),
+    QCOMPARE(query(QStringLiteral(R"(ALTER TABLE "adressen.db" ADD Feld51 CHAR(30), ADD MR_TA BOOLEAN, DROP Anruf, ADD Zaehler INTEGER, ADD Bemerkung MEMO(50))")),
              QString());
     QCOMPARE(query(QStringLiteral(R"(ALTER TABLE "S_none.DB" ADD X CHAR(1))")).left(6), QStringLiteral("ERROR:"));
     QCOMPARE(query(QStringLiteral(R"(ALTER TABLE adressen_unter ADD Praefix CHAR(10))")), QString());
@@ -605,7 +607,7 @@ void TestSqlTranslator::alterTableAddsDeclaredTypes()
     QStringList declared;
     for (const auto &column : columns)
         declared << column.first + QLatin1Char(' ') + column.second;
-    QCOMPARE(declared.mid(9), QStringList({"Notizen MEMO(1)", "Feld51 CHAR(30)", "MR_TA BOOLEAN", "Zaehler INTEGER"}));
+    QCOMPARE(declared.mid(9), QStringList({"Notizen TEXT MEMO(1)", "Feld51 CHAR(30)", "MR_TA BOOLEAN", "Zaehler INTEGER", "Bemerkung TEXT MEMO(50)"}));
     QVERIFY(!declared.contains(QStringLiteral("Anruf TIME")));
     QCOMPARE(m_runner->schema().fieldType(QStringLiteral("adressen_unter.db"), QStringLiteral("Praefix")), SqlFieldType::Text);
     // The new logical field takes logical literals at once.

@@ -1,0 +1,169 @@
+#include "RecordWindow.h"
+
+#include "SqliteConnection.h"
+#include "StorageConventions.h"
+
+#include <QHash>
+
+namespace engine {
+
+namespace {
+
+// A pass also delivers records other programs added in between; read a few more to cover them.
+constexpr int kScanSlack = 32;
+
+QString dataTable() { return QLatin1String(kDataTable); }
+
+QString quotedList(const QStringList &columns)
+{
+    QStringList quoted;
+    for (const QString &column : columns)
+        quoted.append(quoteIdentifier(column));
+    return quoted.join(QLatin1String(", "));
+}
+
+} // namespace
+
+RecordWindow::RecordWindow() = default;
+RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::setSource(SqliteConnection *connection, const QStringList &orderColumns)
+{
+    release();
+    m_connection = connection;
+    m_orderColumns = orderColumns;
+    m_columns.clear();
+}
+
+void RecordWindow::clear()
+{
+    m_start = 0;
+    m_count = 0;
+    m_values.clear();
+    m_filled.clear();
+}
+
+void RecordWindow::release()
+{
+    clear();
+    m_scan.reset();
+    m_scanSql.clear();
+    m_byKey.reset();
+}
+
+int RecordWindow::slotOf(const QString &column)
+{
+    const int known = int(m_columns.indexOf(column));
+    if (known >= 0)
+        return known;
+    m_columns.append(column);
+    release();
+    return int(m_columns.size()) - 1;
+}
+
+QString RecordWindow::selectList() const
+{
+    return m_columns.isEmpty() ? QStringLiteral("rowid") : QStringLiteral("rowid, ") + quotedList(m_columns);
+}
+
+// Seeks to the window's first record and walks on along the order; the first record's order
+// values come from a subquery so that the pass is one statement under one read lock.
+QString RecordWindow::scanSql(const QString &condition) const
+{
+    QString seek;
+    if (m_orderColumns.isEmpty()) {
+        seek = QStringLiteral("rowid >= ?");
+    } else {
+        const QString order = quotedList(m_orderColumns) + QLatin1String(", rowid");
+        seek = QStringLiteral("(%1) >= (SELECT %1 FROM %2 WHERE rowid = ?)").arg(order, dataTable());
+    }
+    const QString where = condition == QLatin1String("1") ? seek : QStringLiteral("(%1) AND %2").arg(condition, seek);
+    const QString orderBy = m_orderColumns.isEmpty() ? QStringLiteral("rowid") : quotedList(m_orderColumns) + QLatin1String(", rowid");
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT ?").arg(selectList(), dataTable(), where, orderBy);
+}
+
+void RecordWindow::read(const QList<qint64> &keys, int position, const QString &condition, const QVariantList &conditionValues)
+{
+    const int total = int(keys.size());
+    // Mostly ahead of the cursor: scrolling forward is the common case.
+    m_start = qMax(0, qMin(position - kRows / 8, total - kRows));
+    m_count = qMin(kRows, total - m_start);
+    m_values.fill(QVariant(), m_count * m_columns.size());
+    m_filled.fill(false, m_count);
+    if (m_count <= 0)
+        return;
+    scanAlongOrder(keys, condition, conditionValues);
+    if (m_filled.contains(false))
+        readMissingByKey(keys);
+}
+
+void RecordWindow::scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues)
+{
+    const QString sql = scanSql(condition);
+    if (!m_scan || sql != m_scanSql) {
+        m_scan.reset();
+        m_scan = std::make_unique<SqliteStatement>(m_connection->handle(), sql);
+        m_scanSql = sql;
+    }
+    int bound = 0;
+    for (const QVariant &value : conditionValues)
+        m_scan->bind(++bound, value);
+    m_scan->bind(++bound, keys.at(m_start));
+    m_scan->bind(++bound, m_count + kScanSlack);
+    int row = 0;
+    while (row < m_count && m_scan->step()) {
+        const qint64 rowid = m_scan->columnInt64(0);
+        if (rowid != keys.at(m_start + row)) {
+            // Ours further on (records in between are gone), or one we do not know: pass over it.
+            int later = row + 1;
+            while (later < m_count && keys.at(m_start + later) != rowid)
+                ++later;
+            if (later >= m_count)
+                continue;
+            row = later;
+        }
+        store(*m_scan, row);
+        ++row;
+    }
+    // Never keep a statement running: it would hold the file's read lock.
+    m_scan->reset();
+}
+
+void RecordWindow::readMissingByKey(const QList<qint64> &keys)
+{
+    if (!m_byKey) {
+        QStringList marks;
+        for (int i = 0; i < kRows; ++i)
+            marks.append(QStringLiteral("?"));
+        m_byKey = std::make_unique<SqliteStatement>(
+            m_connection->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                                        .arg(selectList(), dataTable(), marks.join(QLatin1String(", "))));
+    }
+    QHash<qint64, int> rowOf;
+    for (int row = 0; row < m_count; ++row) {
+        if (!m_filled.at(row))
+            rowOf.insert(keys.at(m_start + row), row);
+    }
+    int bound = 0;
+    for (auto it = rowOf.cbegin(); it != rowOf.cend(); ++it)
+        m_byKey->bind(++bound, it.key());
+    while (bound < kRows)
+        m_byKey->bind(++bound, qint64(-1));
+    while (m_byKey->step()) {
+        const auto found = rowOf.constFind(m_byKey->columnInt64(0));
+        if (found != rowOf.cend())
+            store(*m_byKey, *found);
+    }
+    m_byKey->reset();
+}
+
+void RecordWindow::store(SqliteStatement &statement, int row)
+{
+    const int width = int(m_columns.size());
+    QVariant *target = m_values.data() + row * width;
+    for (int column = 0; column < width; ++column)
+        target[column] = statement.column(column + 1);
+    m_filled[row] = true;
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace engine {
+
+class SqliteConnection;
+class SqliteStatement;
+
+// The records around a data set's cursor: a run of consecutive positions of its key list,
+// read in one pass along the data set's order, kept as flat rows of the columns asked for.
+//
+// A record another program added since the keys were read is passed over; a position whose
+// record the pass does not deliver (removed, or an order value the pass cannot seek past) is
+// read by its key instead, and stays blank when the record is gone.
+class RecordWindow
+{
+public:
+    static constexpr int kRows = 4096;
+
+    RecordWindow();
+    ~RecordWindow();
+    RecordWindow(const RecordWindow &) = delete;
+    RecordWindow &operator=(const RecordWindow &) = delete;
+
+    // Connection and order of the data set; forgets columns, rows and statements.
+    void setSource(SqliteConnection *connection, const QStringList &orderColumns);
+    // Forgets the rows (keys or records changed).
+    void clear();
+    // Forgets rows and statements (before the connection closes).
+    void release();
+
+    // Slot of a column in every row; a new column is added and the rows are dropped.
+    int slotOf(const QString &column);
+
+    bool holds(int position) const { return position >= m_start && position < m_start + m_count; }
+    const QVariant &value(int position, int slot) const { return m_values.at((position - m_start) * m_columns.size() + slot); }
+
+    // Reads the window around position. condition selects the data set's records (SQL with
+    // "?" marks for conditionValues), as the keys were read.
+    void read(const QList<qint64> &keys, int position, const QString &condition, const QVariantList &conditionValues);
+
+private:
+    QString selectList() const;
+    QString scanSql(const QString &condition) const;
+    void scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues);
+    void readMissingByKey(const QList<qint64> &keys);
+    void store(SqliteStatement &statement, int row);
+
+    SqliteConnection *m_connection = nullptr;
+    QStringList m_orderColumns;
+    QStringList m_columns;
+    int m_start = 0;
+    int m_count = 0;
+    QVector<QVariant> m_values;
+    QVector<bool> m_filled;
+    std::unique_ptr<SqliteStatement> m_scan;
+    QString m_scanSql;
+    std::unique_ptr<SqliteStatement> m_byKey;
+};
+
+} // namespace engine
