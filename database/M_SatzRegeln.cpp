@@ -83,16 +83,6 @@ QString NotizBezeichnung(int seite, const QString &bisher, int anzahl)
     return bisher;
 }
 
-QString NotizTextNormieren(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t = t.trimmed();
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
-}
-
 QString LogEndung(const QString &id, const QString &seitenBuchstabe, const QString &suchbegriff3)
 {
     return QStringLiteral(" - ID: ") + id + QStringLiteral(" -  LT: ") + seitenBuchstabe

@@ -26,9 +26,6 @@ QString UnterBezeichnung(int seite, const QString &bisher, int anzahl, const QSt
 // Designation of a note without one: "Sonstiges-n" on page 10, "Notizen-n" on page 11.
 QString NotizBezeichnung(int seite, const QString &bisher, int anzahl);
 
-// Line breaks of a memo normalised to CR LF, surrounding blanks removed.
-QString NotizTextNormieren(const QString &text);
-
 // " - ID: " + id + " -  LT: " + page letter + " - " + Suchbegriff kind 3.
 QString LogEndung(const QString &id, const QString &seitenBuchstabe, const QString &suchbegriff3);
 

@@ -15,7 +15,6 @@ private slots:
     void unterBezeichnung();
     void notizBezeichnung_data();
     void notizBezeichnung();
-    void notizTextNormieren();
     void ordnerNrBereinigen_data();
     void ordnerNrBereinigen();
     void standardFeldBeschriftung();
@@ -81,11 +80,6 @@ void TestDmRegeln::notizBezeichnung()
     QFETCH(int, anzahl);
     QFETCH(QString, erwartet);
     QCOMPARE(NotizBezeichnung(seite, bisher, anzahl), erwartet);
-}
-
-void TestDmRegeln::notizTextNormieren()
-{
-    QCOMPARE(NotizTextNormieren(QStringLiteral("  a\nb\r\nc\rd \n")), QStringLiteral("a\r\nb\r\nc\r\nd"));
 }
 
 void TestDmRegeln::ordnerNrBereinigen_data()
