@@ -31,19 +31,10 @@ FeldBindung::FeldBindung(TDM &dm, DataSet *datensatz, const QString &feld, QWidg
                 textGeaendert(memo->toPlainText());
         });
     } else if (auto *haken = qobject_cast<QCheckBox *>(widget)) {
-        connect(haken, &QCheckBox::clicked, this, [this](bool an) {
-            if (bearbeitungBeginnen())
-                schreiben(an);
-            else
-                anzeigen();
-        });
+        connect(haken, &QCheckBox::clicked, this, [this](bool an) { wertUebernehmen(an); });
     } else if (auto *auswahl = qobject_cast<QComboBox *>(widget)) {
-        connect(auswahl, &QComboBox::activated, this, [this, auswahl](int index) {
-            if (bearbeitungBeginnen())
-                schreiben(auswahl->itemData(index));
-            else
-                anzeigen();
-        });
+        connect(auswahl, &QComboBox::activated, this,
+                [this, auswahl](int index) { wertUebernehmen(auswahl->itemData(index)); });
     }
     anzeigen();
 }
@@ -141,6 +132,15 @@ void FeldBindung::textGeaendert(const QString &text)
         schreiben(text);
     else
         anzeigen();
+}
+
+void FeldBindung::wertUebernehmen(const QVariant &wert)
+{
+    m_schreibt = true;
+    if (bearbeitungBeginnen())
+        schreiben(wert);
+    m_schreibt = false;
+    anzeigen();
 }
 
 bool FeldBindung::eventFilter(QObject *objekt, QEvent *ereignis)

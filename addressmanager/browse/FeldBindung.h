@@ -44,6 +44,7 @@ private:
     bool bearbeitungBeginnen();
     void schreiben(const QVariant &wert);
     void textGeaendert(const QString &text);
+    void wertUebernehmen(const QVariant &wert);
     QString anzeigeText() const;
 
     TDM &m_dm;

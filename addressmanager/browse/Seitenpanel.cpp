@@ -212,3 +212,9 @@ void Seitenpanel::hinweisZeigen(const QString &text)
     label->setWordWrap(true);
     m_spalte->insertWidget(m_spalte->count() - 1, label);
 }
+
+void Seitenpanel::anzeigen()
+{
+    for (FeldBindung *b : std::as_const(m_bindungen))
+        b->anzeigen();
+}

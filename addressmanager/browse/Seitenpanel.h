@@ -35,6 +35,8 @@ public:
     QWidget *knopfLeiste() const { return m_knoepfe; }
     // A line saying what the page will hold (pages whose functions come later).
     void hinweisZeigen(const QString &text);
+    // Shows the fields of the current records again.
+    void anzeigen();
 
     static engine::DataSet *datensatzFuer(TDM &dm, Feldquelle quelle);
 

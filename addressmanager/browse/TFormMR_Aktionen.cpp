@@ -410,6 +410,8 @@ void TFormMR::PF_Ausfuellen(bool angehakt)
         PostfachKopieren(ds, angehakt);
     } catch (const engine::Abort &) {
     }
+    // Field writes during an edit are not announced: the page shows the copied values now.
+    m_panel[m_seite]->anzeigen();
     postfachSchattieren();
 }
 

@@ -1,0 +1,492 @@
+#include "HauptfensterFixture.h"
+
+#include "DatensatzNavigator.h"
+#include "M_Seiten.h"
+#include "Seiteninhalt.h"
+#include "TForm17.h"
+#include "TForm18.h"
+#include "AdressAuswahl.h"
+#include "TForm19.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+// The main window on a real database: pages, editing through the widgets, sub-records.
+class TestHauptfenster : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void seiteAnfordern_data();
+    void seiteAnfordern();
+    void schnelleKlicksEndenAufLetzter();
+    void alleSeitenZeigenIhrPanel();
+    void firmaFuehrtVonArbeitZuWeitere();
+
+    void hauptsatzBearbeitenUndSpeichern();
+    void hauptsatzAbbrechen();
+    void neueAdresseAufSeite1();
+    void postfachKopieren();
+
+    void seite5LesenSchreibtNichts();
+    void unterseiteNeuerSatz_data();
+    void unterseiteNeuerSatz();
+    void untersatzLoeschen();
+
+    void verlinkterUntersatzAusAuswahl();
+    void kopierenNachSeiteZweimal();
+    void uebertragSpiegelt();
+    void ansprechpartnerEmail_data();
+    void ansprechpartnerEmail();
+    void duplizieren();
+    void loeschenGeteilterOrdnerBleibt();
+    void loeschenMehrererMitAuslassung();
+    void editorDecodiertNurMitPasswort();
+    void benutzerfeldBeschriftung();
+
+private:
+    std::unique_ptr<HauptfensterFixture> f;
+};
+
+void TestHauptfenster::init()
+{
+    f = std::make_unique<HauptfensterFixture>();
+    QVERIFY(f->aufbauen());
+}
+
+void TestHauptfenster::cleanup()
+{
+    f.reset();
+}
+
+void TestHauptfenster::seiteAnfordern_data()
+{
+    QTest::addColumn<int>("angefordert");
+    QTest::addColumn<int>("gezeigt");
+    QTest::newRow("0 is page 1") << 0 << 1;
+    QTest::newRow("16 is page 1") << 16 << 1;
+    QTest::newRow("notes") << 11 << 11;
+    QTest::newRow("table") << 15 << 15;
+}
+
+void TestHauptfenster::seiteAnfordern()
+{
+    QFETCH(int, angefordert);
+    QFETCH(int, gezeigt);
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->fenster->seiteAnzeigen(3);
+    f->fenster->Seitenwechsel(angefordert);
+    QTRY_COMPARE(f->fenster->aktuelleSeite(), gezeigt);
+    auto *stapel = f->fenster->findChild<QStackedWidget *>(QStringLiteral("Seiten"));
+    QCOMPARE(stapel->currentWidget(), f->fenster->seitenWidget(gezeigt));
+    QVERIFY(f->fenster->seitenKnopf(gezeigt)->isChecked());
+    QCOMPARE(f->dm->aktuelleSeite(), gezeigt);
+}
+
+void TestHauptfenster::schnelleKlicksEndenAufLetzter()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    QSignalSpy gewechselt(f->fenster.get(), &TFormMR::seiteGewechselt);
+    f->fenster->seitenKnopf(3)->click();
+    f->fenster->seitenKnopf(7)->click();
+    f->fenster->seitenKnopf(8)->click();
+    QTRY_COMPARE(gewechselt.size(), 1);
+    QCOMPARE(gewechselt.first().first().toInt(), 8);
+    // The page already shown is not switched again.
+    f->fenster->Seitenwechsel(8);
+    QTest::qWait(20);
+    QCOMPARE(gewechselt.size(), 1);
+}
+
+void TestHauptfenster::alleSeitenZeigenIhrPanel()
+{
+    f->adresse({{"Anrede", "Frau"}, {"Name", "Arndt"}});
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    for (int seite = 1; seite <= 15; ++seite) {
+        if (seite == 6)
+            continue; // a person's page 6 leads to page 5
+        f->fenster->seiteAnzeigen(seite);
+        QCOMPARE(f->fenster->aktuelleSeite(), seite);
+        QVERIFY(f->fenster->seitenWidget(seite)->isVisible());
+        const bool hinweis = f->fenster->seitenWidget(seite)->findChild<QLabel *>(QStringLiteral("Hinweis%1").arg(seite));
+        QCOMPARE(hinweis, seite >= 12 && seite <= 14);
+    }
+    auto *gitter = f->fenster->findChild<QTableView *>(QStringLiteral("DBGridHaupt"));
+    QVERIFY(gitter->model());
+    QCOMPARE(gitter->model()->rowCount(), f->dm->Table1->recordCount());
+    // Clicking a row of the raw grid moves the main record.
+    f->dm->Table1->first();
+    const QModelIndex zweite = gitter->model()->index(1, 0);
+    QTest::mouseClick(gitter->viewport(), Qt::LeftButton, {}, gitter->visualRect(zweite).center());
+    QCOMPARE(f->dm->Table1->recordNumber(), 2);
+}
+
+void TestHauptfenster::firmaFuehrtVonArbeitZuWeitere()
+{
+    f->adresse({{"Anrede", ""}, {"Name", "Kraft GmbH"}});
+    QVERIFY(f->fenster->istFirma());
+    f->fenster->seiteAnzeigen(4);
+    QTRY_COMPARE(f->fenster->aktuelleSeite(), 3);
+    QVERIFY(f->fenster->seitenKnopf(4)->isHidden());
+    QVERIFY(!f->fenster->seitenKnopf(6)->isHidden());
+}
+
+void TestHauptfenster::hauptsatzBearbeitenUndSpeichern()
+{
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Jan"}});
+    auto *ort = f->widget<QLineEdit>(1, QStringLiteral("H_Ort"));
+    QVERIFY(ort);
+    QCOMPARE(f->widget<QLineEdit>(1, QStringLiteral("H_Name"))->text(), QStringLiteral("Bode"));
+    QTest::keyClicks(ort, QStringLiteral("Kiel"));
+    QVERIFY(f->dm->Table1->isEditing());
+    QCOMPARE(f->fenster->aktivBeschriftung(), QStringLiteral("Hauptdatensatz"));
+    f->fenster->findChild<QToolButton *>(QStringLiteral("NavSpeichern"))->click();
+    QVERIFY(!f->dm->Table1->isEditing());
+    QCOMPARE(f->feld(f->haupt(), id, QStringLiteral("Ort")), QStringLiteral("Kiel"));
+    // The data module's rules ran: the search field follows the new town.
+    QCOMPARE(f->feld(f->haupt(), id, QStringLiteral("Suchfeld")), QStringLiteral("Bode Jan Kiel"));
+}
+
+void TestHauptfenster::hauptsatzAbbrechen()
+{
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    auto *name = f->widget<QLineEdit>(1, QStringLiteral("H_Name"));
+    QTest::keyClicks(name, QStringLiteral("mann"));
+    f->fenster->findChild<QToolButton *>(QStringLiteral("NavAbbrechen"))->click();
+    QCOMPARE(name->text(), QStringLiteral("Bode"));
+    QCOMPARE(f->feld(f->haupt(), id, QStringLiteral("Name")), QStringLiteral("Bode"));
+}
+
+void TestHauptfenster::neueAdresseAufSeite1()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    const int vorher = f->saetze(f->haupt());
+    f->fenster->findChild<QPushButton *>(QStringLiteral("BitBtnNew"))->click();
+    QCOMPARE(f->dm->Table1->state(), engine::DataSetState::Insert);
+    QTest::keyClicks(f->widget<QLineEdit>(1, QStringLiteral("H_Anrede")), QStringLiteral("Frau"));
+    QTest::keyClicks(f->widget<QLineEdit>(1, QStringLiteral("H_Name")), QStringLiteral("Claasen"));
+    QVERIFY(f->fenster->aktivSpeichern());
+    QCOMPARE(f->saetze(f->haupt()), vorher + 1);
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Name] = 'Claasen' AND [Satztyp] = 'H'")), 1);
+}
+
+void TestHauptfenster::postfachKopieren()
+{
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"PLZ", "24103"}, {"Ort", "Kiel"}});
+    auto *pf = f->widget<QCheckBox>(1, QStringLiteral("H_ID_PF"));
+    QTest::mouseClick(pf, Qt::LeftButton, {}, QPoint(4, pf->height() / 2));
+    QVERIFY(pf->isChecked());
+    QCOMPARE(f->widget<QLineEdit>(1, QStringLiteral("H_PF_Ort"))->text(), QStringLiteral("Kiel"));
+    QVERIFY(f->fenster->aktivSpeichern());
+    QCOMPARE(f->feld(f->haupt(), id, QStringLiteral("PF_PLZ")), QStringLiteral("24103"));
+    QVERIFY(f->dm->Table1->asBoolean(QStringLiteral("ID_PF")));
+}
+
+void TestHauptfenster::seite5LesenSchreibtNichts()
+{
+    const QString a = f->adresse({{"Anrede", "Frau"}, {"Name", "Arndt"}});
+    const QString b = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->fenster->seiteAnzeigen(5);
+    f->gehe(a);
+    f->gehe(b);
+    f->fenster->seiteAnzeigen(1);
+    f->fenster->seiteAnzeigen(5);
+    QCOMPARE(f->saetze(f->unter()), 0);
+
+    // Typing on the page makes the person its own family entry.
+    auto *spitzname = f->widget<QLineEdit>(5, QStringLiteral("A_SpitzName"));
+    QTest::keyClicks(spitzname, QStringLiteral("Bo"));
+    QVERIFY(f->dm->TableA->isEditing());
+    QVERIFY(f->dm->Posten(*f->dm->TableA));
+    QCOMPARE(f->saetze(f->unter()), 1);
+    QCOMPARE(f->saetze(f->unter(), QStringLiteral("[ID_1] = '%1' AND [ID_A] = '%1' AND [ID_U] = 'P'").arg(b)), 1);
+    QCOMPARE(f->feld(f->haupt(), b, QStringLiteral("SpitzName")), QStringLiteral("Bo"));
+}
+
+void TestHauptfenster::unterseiteNeuerSatz_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<bool>("perKnopf");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("buchstabe");
+    QTest::newRow("finances by typing") << 8 << false << "U_IBAN" << "adr_unter.db" << "F";
+    QTest::newRow("journal by typing") << 9 << false << "U_Feld21" << "adr_unter.db" << "B";
+    QTest::newRow("misc notes by typing") << 10 << false << "N_Notizen" << "adr_notizen.db" << "S";
+    QTest::newRow("notes by the new button") << 11 << true << "N_Notizen" << "adr_notizen.db" << "N";
+    QTest::newRow("business by typing") << 2 << false << "U_FTP_Server" << "adr_unter.db" << "G";
+}
+
+void TestHauptfenster::unterseiteNeuerSatz()
+{
+    QFETCH(int, seite);
+    QFETCH(bool, perKnopf);
+    QFETCH(QString, widget);
+    QFETCH(QString, datei);
+    QFETCH(QString, buchstabe);
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->fenster->seiteAnzeigen(seite);
+    QWidget *w = f->fenster->seitenWidget(seite)->findChild<QWidget *>(widget);
+    QVERIFY(w);
+    w->setFocus();
+    if (perKnopf) {
+        // Typing into an empty notes page is refused; "Neu" starts the record.
+        QTest::keyClicks(w, QStringLiteral("x"));
+        QVERIFY(!f->dm->TableN->isEditing());
+        f->fenster->findChild<QPushButton *>(QStringLiteral("BitBtnNew"))->click();
+    }
+    QTest::keyClicks(w, QStringLiteral("DE12"));
+    QVERIFY(f->fenster->aktivSpeichern() || seite == 2);
+    if (seite == 2)
+        QVERIFY(f->dm->Posten(*f->dm->TableU));
+    QCOMPARE(f->saetze(datei, QStringLiteral("[ID_1] = '%1' AND [ID_U] = '%2'").arg(id, buchstabe)), 1);
+}
+
+void TestHauptfenster::untersatzLoeschen()
+{
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->fenster->seiteAnzeigen(9);
+    QTest::keyClicks(f->widget<QLineEdit>(9, QStringLiteral("U_Feld21")), QStringLiteral("Anruf"));
+    QVERIFY(f->fenster->aktivSpeichern());
+    QCOMPARE(f->saetze(f->unter()), 1);
+    f->fragen.queueButton(platform::Button::No);
+    f->fenster->findChild<QToolButton *>(QStringLiteral("NavLoeschen"))->click();
+    QCOMPARE(f->saetze(f->unter()), 1);
+    f->fragen.queueButton(platform::Button::Yes);
+    f->fenster->findChild<QToolButton *>(QStringLiteral("NavLoeschen"))->click();
+    QCOMPARE(f->saetze(f->unter()), 0);
+    QCOMPARE(f->saetze(QStringLiteral("adr_delete.db"), QStringLiteral("[Tabletyp] = 'X'")), 1);
+    (void)id;
+}
+
+void TestHauptfenster::verlinkterUntersatzAusAuswahl()
+{
+    const QString firma = f->adresse({{"Anrede", "Firma"}, {"Name", "Kraft"}, {"Telefon", "0431 1"}});
+    const QString person = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->gehe(person);
+    f->fenster->seiteAnzeigen(4);
+    bool gesehen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<TForm18 *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        gesehen = true;
+        QVERIFY(!dialog->personenKnopf()->isChecked()); // page 4 of a person starts on organisations
+        QVERIFY(dialog->auswahl()->suchen(QStringLiteral("kra")));
+        QCOMPARE(dialog->auswahl()->gewaehlteId(), firma);
+        emit dialog->auswahl()->gewaehlt(dialog->auswahl()->gewaehlteId());
+    });
+    f->fenster->findChild<QPushButton *>(QStringLiteral("BitBtnNew"))->click();
+    QVERIFY(gesehen);
+    f->folgen();
+    QCOMPARE(f->saetze(f->unter(), QStringLiteral("[ID_1] = '%1' AND [ID_A] = '%2' AND [ID_U] = 'J'").arg(person, firma)), 1);
+    // The link view shows the firm, the communication data came along, it is the standard entry.
+    QCOMPARE(f->dm->TableA->asString(QStringLiteral("ID_0")), firma);
+    QCOMPARE(f->dm->TableU->asString(QStringLiteral("Telefon")), QStringLiteral("0431 1"));
+    QCOMPARE(f->feld(f->haupt(), person, QStringLiteral("ID_JS")), f->dm->TableU->asString(QStringLiteral("ID_0")));
+    // No half-made link record is left behind.
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Gruppe] = '_Schnelleingabe;'")), 0);
+}
+
+void TestHauptfenster::kopierenNachSeiteZweimal()
+{
+    const QString firma = f->adresse({{"Anrede", "Firma"}, {"Name", "Kraft"}});
+    const QString person = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->gehe(person);
+    f->fenster->seiteAnzeigen(4);
+    QVERIFY(VerlinktenUntersatzAnlegen(*f->dm, firma, false));
+    f->dm->TableU->edit();
+    f->dm->TableU->setString(QStringLiteral("Feld11"), QStringLiteral("Einkauf"));
+    QVERIFY(f->dm->Posten(*f->dm->TableU));
+    QVERIFY(f->fenster->KopierenNachSeite(7));
+    f->dm->TableU->edit();
+    f->dm->TableU->setString(QStringLiteral("Feld11"), QStringLiteral("Vertrieb"));
+    QVERIFY(f->dm->Posten(*f->dm->TableU));
+    QVERIFY(f->fenster->KopierenNachSeite(7));
+    const QString kopie = QStringLiteral("[ID_1] = '%1' AND [ID_A] = '%2' AND [ID_U] = 'O'").arg(person, firma);
+    QCOMPARE(f->saetze(f->unter(), kopie), 1);
+    QCOMPARE(f->saetze(f->unter(), kopie + QStringLiteral(" AND [Feld11] = 'Vertrieb'")), 1);
+    QCOMPARE(f->saetze(f->unter(), kopie + QStringLiteral(" AND [Bezeichnung] = 'Kraft'")), 1);
+    // The original stays on its page; moving changes only the letter.
+    QVERIFY(f->fenster->VerschiebenNachSeite(8));
+    QCOMPARE(f->saetze(f->unter(), QStringLiteral("[ID_U] = 'J'")), 0);
+    QCOMPARE(f->saetze(f->unter(), QStringLiteral("[ID_U] = 'F' AND [ID_A] = '%1'").arg(firma)), 1);
+}
+
+void TestHauptfenster::uebertragSpiegelt()
+{
+    const QString firma = f->adresse({{"Anrede", "Firma"}, {"Name", "Kraft"}});
+    const QString person = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Jan"}});
+    f->gehe(person);
+    f->fenster->seiteAnzeigen(4);
+    QVERIFY(VerlinktenUntersatzAnlegen(*f->dm, firma, false));
+    f->dm->TableU->edit();
+    f->dm->TableU->setString(QStringLiteral("Telefon"), QStringLiteral("0431 77"));
+    QVERIFY(f->dm->Posten(*f->dm->TableU));
+    QVERIFY(f->fenster->Uebertragen());
+    QVERIFY(f->fenster->Uebertragen()); // a second run updates the mirror
+    const QString spiegel = QStringLiteral("[ID_1] = '%1' AND [ID_A] = '%2' AND [ID_U] = 'K'").arg(firma, person);
+    QCOMPARE(f->saetze(f->unter(), spiegel), 1);
+    QCOMPARE(f->saetze(f->unter(), spiegel + QStringLiteral(" AND [Telefon] = '0431 77' AND [Bezeichnung] = 'Bode Jan'")), 1);
+    // The window's own view still belongs to the person.
+    QCOMPARE(f->dm->TableU->asString(QStringLiteral("ID_1")), person);
+}
+
+void TestHauptfenster::ansprechpartnerEmail_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("email2");
+    QTest::addColumn<QString>("erwartetEmail");
+    QTest::addColumn<QString>("erwartetEmail2");
+    QTest::newRow("empty takes the new") << "" << "" << "neu@x.de" << "";
+    QTest::newRow("old moves to the second") << "alt@x.de" << "" << "neu@x.de" << "alt@x.de";
+    QTest::newRow("both filled stay") << "alt@x.de" << "zwei@x.de" << "alt@x.de" << "zwei@x.de";
+    QTest::newRow("same address unchanged") << "neu@x.de" << "zwei@x.de" << "neu@x.de" << "zwei@x.de";
+}
+
+void TestHauptfenster::ansprechpartnerEmail()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, email2);
+    QFETCH(QString, erwartetEmail);
+    QFETCH(QString, erwartetEmail2);
+    const QString kontakt = f->adresse({{"Anrede", "Frau"}, {"Name", "Claasen"}, {"PE_Email_Anrede", "Liebe Frau"}});
+    const QString firma = f->adresse({{"Anrede", "Firma"}, {"Name", "Kraft"}, {"Email", email}, {"Email2", email2}});
+    f->gehe(firma);
+    f->fenster->seiteAnzeigen(6);
+    QCOMPARE(f->fenster->aktuelleSeite(), 6);
+    QVERIFY(VerlinktenUntersatzAnlegen(*f->dm, kontakt, false));
+    f->dm->TableU->edit();
+    f->dm->TableU->setString(QStringLiteral("Email"), QStringLiteral("neu@x.de"));
+    f->dm->TableU->setString(QStringLiteral("Telefon"), QStringLiteral("0431 5"));
+    f->dm->TableU->setString(QStringLiteral("Feld11"), QStringLiteral("Einkauf"));
+    QVERIFY(f->dm->Posten(*f->dm->TableU));
+    QVERIFY(f->fenster->AlsAnsprechpartnerUebernehmen());
+    QCOMPARE(f->feld(f->haupt(), firma, QStringLiteral("Email")), erwartetEmail);
+    QCOMPARE(f->feld(f->haupt(), firma, QStringLiteral("Email2")), erwartetEmail2);
+    QCOMPARE(f->feld(f->haupt(), firma, QStringLiteral("PE_Telefon")), QStringLiteral("0431 5"));
+    QCOMPARE(f->feld(f->haupt(), firma, QStringLiteral("PE_Abteilung")), QStringLiteral("Einkauf"));
+    QVERIFY(f->feld(f->haupt(), firma, QStringLiteral("PE_Name")).contains(QStringLiteral("Claasen")));
+}
+
+void TestHauptfenster::duplizieren()
+{
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"Ort", "Kiel"}});
+    f->fenster->seiteAnzeigen(3);
+    QVERIFY(f->fenster->DatensatzDuplizieren());
+    QCOMPARE(f->fenster->aktuelleSeite(), 1);
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Name] = 'Bode (Neu)' AND [Ort] = 'Kiel'")), 1);
+    QVERIFY(f->dm->Table1->asString(QStringLiteral("ID_0")) != id);
+
+    f->adresse({{"Anrede", "Firma"}, {"Name", ""}});
+    QVERIFY(!f->fenster->DatensatzDuplizieren());
+    QVERIFY(f->fragen.messageTexts().contains(QStringLiteral("Feld \"Name\" muß einen Wert besitzen!")));
+}
+
+void TestHauptfenster::loeschenGeteilterOrdnerBleibt()
+{
+    const QString a = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Jan"}});
+    const QString b = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Jan"}, {"Ort", "Kiel"}});
+    const QString c = f->adresse({{"Anrede", "Frau"}, {"Name", "Claasen"}});
+    f->gehe(a);
+    const QString geteilt = Personenordner(*f->dm->Table1);
+    f->gehe(c);
+    const QString eigen = Personenordner(*f->dm->Table1);
+    QVERIFY(geteilt != eigen);
+    QVERIFY(QDir().mkpath(geteilt));
+    QVERIFY(QDir().mkpath(eigen));
+
+    for (const QString &id : {a, c}) {
+        f->gehe(id);
+        TForm19 *dialog = f->fenster->Adresseloeschen();
+        QVERIFY(dialog);
+        dialog->ordnerHaken()->setChecked(true);
+        const LoeschErgebnis ergebnis = dialog->ja();
+        QCOMPARE(ergebnis.geloescht, QStringList{id});
+    }
+    QVERIFY(QDir(geteilt).exists()); // still the folder of b
+    QVERIFY(!QDir(eigen).exists());
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[ID_0] = '%1'").arg(b)), 1);
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Satztyp] > '#'")), 1);
+    QCOMPARE(f->fenster->aktuelleSeite(), 1);
+}
+
+void TestHauptfenster::loeschenMehrererMitAuslassung()
+{
+    QStringList ids;
+    for (const char *name : {"Arndt", "Bode", "Claasen", "Dahl"})
+        ids << f->adresse({{"Anrede", "Herr"}, {"Name", QString::fromLatin1(name)}});
+    auto *liste = f->fenster->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    QTRY_COMPARE(liste->model()->rowCount(), 4);
+    liste->clearSelection();
+    for (int zeile : {0, 1, 2})
+        liste->selectionModel()->select(liste->model()->index(zeile, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    TForm19 *dialog = f->fenster->Adresseloeschen();
+    QCOMPARE(dialog->liste()->count(), 3);
+    dialog->liste()->setCurrentRow(1);
+    QTest::keyClick(dialog, Qt::Key_Delete);
+    QCOMPARE(dialog->liste()->count(), 2);
+    dialog->ja();
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Satztyp] > '#'")), 2);
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Name] = 'Bode'")), 1);
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Name] = 'Dahl'")), 1);
+}
+
+void TestHauptfenster::editorDecodiertNurMitPasswort()
+{
+    QVERIFY(f->dm->InternesPasswortAendern(QString(), QStringLiteral("geheim"), QStringLiteral("geheim"), true));
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"My_Passwort", "abc"}});
+    const QString gespeichert = f->feld(f->haupt(), id, QStringLiteral("My_Passwort"));
+    QVERIFY(gespeichert != QStringLiteral("abc"));
+    f->gehe(id);
+    TForm17 editor(*f->dm, *f->dm->Table1);
+    const int zeile = editor.gruppenFelder(f->dm->Table1->fieldNames(), 0).indexOf(QStringLiteral("My_Passwort"));
+    QVERIFY(zeile >= 0);
+    QVERIFY(editor.decodierenKnopf()->isEnabled());
+    QVERIFY(!(editor.tabelle()->item(zeile, 1)->flags() & Qt::ItemIsEditable));
+
+    f->fragen.queueText(std::nullopt); // cancelled
+    QVERIFY(!editor.decodieren());
+    f->fragen.queueText(QStringLiteral("falsch"));
+    QVERIFY(!editor.decodieren());
+    QCOMPARE(editor.tabelle()->item(zeile, 1)->text(), gespeichert);
+    f->fragen.queueText(QStringLiteral("geheim"));
+    QVERIFY(editor.decodieren());
+    QCOMPARE(editor.tabelle()->item(zeile, 1)->text(), QStringLiteral("abc"));
+    QVERIFY(!editor.decodierenKnopf()->isEnabled());
+
+    // A changed value is written trimmed into the field.
+    const int ort = editor.gruppenFelder(f->dm->Table1->fieldNames(), 0).indexOf(QStringLiteral("Ort"));
+    editor.wertSetzen(ort, QStringLiteral("  Kiel "));
+    QVERIFY(editor.speichern());
+    QCOMPARE(f->feld(f->haupt(), id, QStringLiteral("Ort")), QStringLiteral("Kiel"));
+}
+
+void TestHauptfenster::benutzerfeldBeschriftung()
+{
+    auto *label = f->widget<QLabel>(1, QStringLiteral("L_H_Feld36"));
+    QVERIFY(label);
+    engine::DataSet &t = *f->dm->TableT;
+    QVERIFY(t.locate(QStringLiteral("ID_Seite"), 1));
+    t.edit();
+    t.setString(QStringLiteral("Feld36"), QStringLiteral("Lieblingsfarbe"));
+    t.post();
+    QCOMPARE(label->text(), QStringLiteral("Lieblingsfarbe"));
+}
+
+QTEST_MAIN(TestHauptfenster)
+#include "tst_hauptfenster.moc"
