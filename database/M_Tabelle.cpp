@@ -10,6 +10,7 @@
 #include <M_Operation.h>
 
 #include <QDir>
+#include <functional>
 #include <QFileInfo>
 
 namespace {
@@ -177,20 +178,18 @@ QStringList FeldlisteText(const engine::DataSet &datensatz)
     return namen;
 }
 
-void MemoNormieren(engine::DataSet &tabelle)
+namespace {
+
+// Rewrites the given fields of every record through umschreiben, posting changed records only.
+void FelderUmschreiben(engine::DataSet &tabelle, const QStringList &felder,
+                       const std::function<QString(const QString &)> &umschreiben)
 {
-    QStringList memos;
-    for (const engine::FieldDef &f : tabelle.fieldDefs())
-        if (f.type == engine::FieldType::Memo)
-            memos << f.name;
-    if (memos.isEmpty())
+    if (felder.isEmpty())
         return;
     for (tabelle.first(); !tabelle.eof(); tabelle.next()) {
-        for (const QString &feld : memos) {
+        for (const QString &feld : felder) {
             const QString alt = tabelle.asString(feld);
-            if (alt.trimmed().isEmpty())
-                continue;
-            const QString neu = MemoTextNormieren(alt);
+            const QString neu = umschreiben(alt);
             if (neu == alt)
                 continue;
             if (!tabelle.isEditing())
@@ -201,24 +200,27 @@ void MemoNormieren(engine::DataSet &tabelle)
     }
 }
 
+} // namespace
+
+void MemoNormieren(engine::DataSet &tabelle)
+{
+    QStringList memos;
+    for (const engine::FieldDef &f : tabelle.fieldDefs())
+        if (f.type == engine::FieldType::Memo)
+            memos << f.name;
+    FelderUmschreiben(tabelle, memos, [](const QString &alt) {
+        return alt.trimmed().isEmpty() ? alt : MemoTextNormieren(alt);
+    });
+}
+
 void OemAnsi(engine::DataSet &tabelle, OemRichtung richtung)
 {
     QStringList felder;
     for (const engine::FieldDef &f : tabelle.fieldDefs())
         if (IstEditierbaresTextfeld(f))
             felder << f.name;
-    for (tabelle.first(); !tabelle.eof(); tabelle.next()) {
-        for (const QString &feld : felder) {
-            const QString alt = tabelle.asString(feld);
-            const QString neu = CodepageUmsetzen(alt, richtung);
-            if (neu == alt)
-                continue;
-            if (!tabelle.isEditing())
-                tabelle.edit();
-            tabelle.setString(feld, neu);
-        }
-        Speichern(tabelle);
-    }
+    FelderUmschreiben(tabelle, felder,
+                      [richtung](const QString &alt) { return CodepageUmsetzen(alt, richtung); });
 }
 
 QString StrukturListe(const engine::DataSet &datensatz, const QString &datei)

@@ -6,26 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "MerulLauf.h"
+
 namespace {
 
-struct Lauf {
-    int status = -1;
-    QString aus;
-    QString fehler;
-};
-
-Lauf merul(const QStringList &argumente)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + "/../../bin/merul", argumente);
-    Lauf l;
-    if (!p.waitForFinished(30000))
-        return l;
-    l.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    l.aus = QString::fromUtf8(p.readAllStandardOutput());
-    l.fehler = QString::fromUtf8(p.readAllStandardError());
-    return l;
-}
 
 } // namespace
 
