@@ -228,6 +228,22 @@ public:
             return buffer.at(index);
         if (pos < 0)
             return {};
+        return window.value(pos, heldSlot(index));
+    }
+
+    // The stored text of a field of the current record when it is one, without boxing it.
+    const QString *storedText(int index) const
+    {
+        if (editing()) {
+            const QVariant &value = buffer.at(index);
+            return value.metaType().id() == QMetaType::QString ? static_cast<const QString *>(value.constData()) : nullptr;
+        }
+        return pos < 0 ? nullptr : window.text(pos, heldSlot(index));
+    }
+
+    // Slot of a field in the window, with the window around the current record read.
+    int heldSlot(int index) const
+    {
         int &slot = windowSlot[index];
         if (slot < 0)
             slot = window.slotOf(fields.at(index).name);
@@ -236,7 +252,7 @@ public:
             const QString where = condition(values);
             window.read(keys, pos, where, values);
         }
-        return window.value(pos, slot);
+        return slot;
     }
 
     std::optional<QVector<QVariant>> fetchFull(qint64 rowid) const
@@ -732,7 +748,13 @@ QString DataSet::asString(const QString &field) const
 {
     d->checkActive();
     const int index = d->fieldIndex(field);
-    return fieldvalue::toText(d->fields.at(index), d->stored(index));
+    const FieldDef &def = d->fields.at(index);
+    if (def.isText()) {
+        const QString *text = d->storedText(index);
+        if (text)
+            return *text;
+    }
+    return fieldvalue::toText(def, d->stored(index));
 }
 
 qint64 DataSet::asInteger(const QString &field) const

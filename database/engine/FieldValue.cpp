@@ -109,7 +109,11 @@ QString toText(const FieldDef &field, const QVariant &stored)
         return {};
     switch (field.type) {
     case FieldType::Text:
-    case FieldType::Memo: return stored.toString();
+    case FieldType::Memo:
+        // The common case, without the variant's conversion machinery.
+        if (stored.metaType().id() == QMetaType::QString)
+            return *static_cast<const QString *>(stored.constData());
+        return stored.toString();
     case FieldType::Timestamp: {
         const QDateTime moment = toValue(field, stored).toDateTime();
         return moment.isValid() ? moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : stored.toString();

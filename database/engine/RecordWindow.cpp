@@ -4,6 +4,7 @@
 #include "StorageConventions.h"
 
 #include <QHash>
+#include <sqlite3.h>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ namespace {
 
 // A pass also delivers records other programs added in between; read a few more to cover them.
 constexpr int kScanSlack = 32;
+constexpr int kRowsBehind = 16;
 
 QString dataTable() { return QLatin1String(kDataTable); }
 
@@ -39,7 +41,9 @@ void RecordWindow::clear()
 {
     m_start = 0;
     m_count = 0;
-    m_values.clear();
+    m_kinds.clear();
+    m_texts.clear();
+    m_others.clear();
     m_filled.clear();
 }
 
@@ -85,10 +89,15 @@ QString RecordWindow::scanSql(const QString &condition) const
 void RecordWindow::read(const QList<qint64> &keys, int position, const QString &condition, const QVariantList &conditionValues)
 {
     const int total = int(keys.size());
-    // Mostly ahead of the cursor: scrolling forward is the common case.
-    m_start = qMax(0, qMin(position - kRows / 8, total - kRows));
+    // Mostly ahead of the cursor: scrolling forward is the common case; a few records behind
+    // it keep a step back from re-reading the window.
+    m_start = qMax(0, qMin(position - kRowsBehind, total - kRows));
     m_count = qMin(kRows, total - m_start);
-    m_values.fill(QVariant(), m_count * m_columns.size());
+    const int cells = m_count * int(m_columns.size());
+    // Old texts are overwritten cell by cell; only the kinds start afresh.
+    m_kinds.fill(Kind::Null, cells);
+    m_texts.resize(cells);
+    m_others.resize(cells);
     m_filled.fill(false, m_count);
     if (m_count <= 0)
         return;
@@ -159,11 +168,39 @@ void RecordWindow::readMissingByKey(const QList<qint64> &keys)
 
 void RecordWindow::store(SqliteStatement &statement, int row)
 {
+    sqlite3_stmt *handle = statement.handle();
     const int width = int(m_columns.size());
-    QVariant *target = m_values.data() + row * width;
-    for (int column = 0; column < width; ++column)
-        target[column] = statement.column(column + 1);
+    const int first = row * width;
+    for (int column = 0; column < width; ++column) {
+        const int cell = first + column;
+        // One call under the connection's mutex per cell; the value calls take none.
+        sqlite3_value *cellValue = sqlite3_column_value(handle, column + 1);
+        switch (sqlite3_value_type(cellValue)) {
+        case SQLITE_NULL:
+            m_kinds[cell] = Kind::Null;
+            break;
+        case SQLITE_TEXT:
+            m_texts[cell] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(cellValue)),
+                                              sqlite3_value_bytes(cellValue));
+            m_kinds[cell] = Kind::Text;
+            break;
+        default:
+            m_others[cell] = statement.column(column + 1);
+            m_kinds[cell] = Kind::Other;
+        }
+    }
     m_filled[row] = true;
+}
+
+QVariant RecordWindow::value(int position, int slot) const
+{
+    const int cell = cellOf(position, slot);
+    switch (m_kinds.at(cell)) {
+    case Kind::Null: return {};
+    case Kind::Text: return m_texts.at(cell);
+    case Kind::Other: return m_others.at(cell);
+    }
+    return {};
 }
 
 } // namespace engine

@@ -21,7 +21,7 @@ class SqliteStatement;
 class RecordWindow
 {
 public:
-    static constexpr int kRows = 4096;
+    static constexpr int kRows = 1024;
 
     RecordWindow();
     ~RecordWindow();
@@ -39,7 +39,14 @@ public:
     int slotOf(const QString &column);
 
     bool holds(int position) const { return position >= m_start && position < m_start + m_count; }
-    const QVariant &value(int position, int slot) const { return m_values.at((position - m_start) * m_columns.size() + slot); }
+    // Stored value of a held position (null, qint64, double or QString).
+    QVariant value(int position, int slot) const;
+    // The text of a held position when it holds one, else nullptr: texts are kept unboxed.
+    const QString *text(int position, int slot) const
+    {
+        const int cell = cellOf(position, slot);
+        return m_kinds.at(cell) == Kind::Text ? &m_texts.at(cell) : nullptr;
+    }
 
     // Reads the window around position. condition selects the data set's records (SQL with
     // "?" marks for conditionValues), as the keys were read.
@@ -51,13 +58,19 @@ private:
     void scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues);
     void readMissingByKey(const QList<qint64> &keys);
     void store(SqliteStatement &statement, int row);
+    int cellOf(int position, int slot) const { return (position - m_start) * int(m_columns.size()) + slot; }
+
+    enum class Kind : quint8 { Null, Text, Other };
 
     SqliteConnection *m_connection = nullptr;
     QStringList m_orderColumns;
     QStringList m_columns;
     int m_start = 0;
     int m_count = 0;
-    QVector<QVariant> m_values;
+    // One cell per row and column: its kind, and its text or other value.
+    QVector<Kind> m_kinds;
+    QVector<QString> m_texts;
+    QVector<QVariant> m_others;
     QVector<bool> m_filled;
     std::unique_ptr<SqliteStatement> m_scan;
     QString m_scanSql;
