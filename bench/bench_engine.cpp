@@ -143,10 +143,9 @@ qint64 directSelect(const QString &path, const char *sql, bool withSuiteFunction
     return total;
 }
 
-void report(const char *what, double engineMs, double directMs, const char *target)
+void report(const char *what, double engineMs, double directMs, const char *goal)
 {
-    std::printf("%-44s engine %8.1f ms   direct %8.1f ms   ratio %5.2f   %s\n", what, engineMs, directMs,
-                engineMs / directMs, target);
+    std::printf("%s: Engine %.1f ms, SQLite %.1f ms, Verhaeltnis %.2f %s\n", what, engineMs, directMs, engineMs / directMs, goal);
 }
 
 int measureMemory(const QString &folder)
@@ -191,7 +190,7 @@ int main(int argc, char **argv)
         sqlite3_finalize(statement);
         sqlite3_close(db);
     });
-    report("Tabelle oeffnen (100 000 Saetze)", openEngine, openDirect, "(absolute time matters)");
+    report("Oeffnen (100 000 Saetze)", openEngine, openDirect, "(zaehlt die absolute Zeit)");
 
     // Scrolling through every record reading two fields.
     qint64 engineChars = 0;
@@ -206,7 +205,7 @@ int main(int argc, char **argv)
     const double scanDirect = best([&] {
         directChars = directSelect(path, "SELECT Name, Ort FROM daten ORDER BY ID_0", false, 2);
     }, 3);
-    report("Alle Saetze durchblaettern, 2 Felder lesen", scanEngine, scanDirect, "(target <= 1.5)");
+    report("Durchlauf (alle Saetze, 2 Felder)", scanEngine, scanDirect, "(Ziel <= 1.5)");
     if (engineChars != directChars)
         std::printf("  FEHLER: unterschiedliche Daten (%lld / %lld Zeichen)\n", engineChars, directChars);
     scrolled.close();
@@ -229,8 +228,8 @@ int main(int argc, char **argv)
     const double searchPlain = best([&] { plainChars = directSelect(path, direct, false, 2); });
     const double searchSuite = best([&] { directSelect(path, direct, true, 2); });
     std::printf("Schnellsuche: %d Treffer\n", hits);
-    report("Schnellsuche gegen SQLite mit eigenen Funktionen", searchEngine, searchSuite, "(target <= 1.5)");
-    report("Schnellsuche gegen SQLite mit Standardfunktionen", searchEngine, searchPlain, "(information)");
+    report("Schnellsuche (SQLite mit den Funktionen der Engine)", searchEngine, searchSuite, "(Ziel <= 1.5)");
+    report("Schnellsuche (SQLite mit Standardfunktionen)", searchEngine, searchPlain, "(zur Information)");
     if (searchChars != plainChars)
         std::printf("  Hinweis: Treffer weichen ab (%lld / %lld Zeichen; lower() kennt dort keine Umlaute)\n", searchChars, plainChars);
 
