@@ -55,13 +55,13 @@ bool BeispieldatenbankSicherstellen(const QString &ordner, const QString &datei)
         return true;
     if (QFileInfo::exists(BeispielOrdner() + BeispielDatei()))
         return true;
-    QDir wurzel(BeispielOrdner());
-    wurzel.cdUp();
     // A folder without its main table (an interrupted creation) is replaced.
     if (QDir(BeispielOrdner()).exists() && QDir(BeispielOrdner()).isEmpty())
         QDir().rmdir(BeispielOrdner());
+    // The database root is the folder above the database's own folder, which may not exist yet.
+    const QString wurzel = QFileInfo(PfadNormieren(BeispielOrdner(), false)).path();
     QString fehler;
-    if (!BeispieldatenbankAnlegen(PfadNormieren(wurzel.absolutePath(), true), &fehler)) {
+    if (!BeispieldatenbankAnlegen(PfadNormieren(wurzel, true), &fehler)) {
         platform::meldung(QStringLiteral("Die Beispieldatenbank konnte nicht angelegt werden:\n") + fehler,
                           platform::MessageKind::Error);
         return false;

@@ -1,0 +1,277 @@
+#include "MerulProStart.h"
+
+#include "Dateiablage.h"
+#include "Datenbankstart.h"
+#include "Erststart.h"
+#include "LetzteDateien.h"
+#include "ParamStart.h"
+#include "TFormSplash.h"
+
+#include <DM1.h>
+#include <DataSet.h>
+#include <DatenbankPfade.h>
+#include <M_Operation.h>
+#include <M_Tabelle.h>
+#include <SingleInstance.h>
+#include <TFormMR.h>
+#include <UserInteraction.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+MerulProStart::MerulProStart(platform::SingleInstance *instanz, QObject *parent)
+    : QObject(parent)
+    , m_instanz(instanz)
+{
+}
+
+MerulProStart::~MerulProStart()
+{
+    FensterNachVorneSetzen({});
+    // The main window shows the data module's tables: it goes first.
+    delete m_fenster.data();
+    if (m_dm)
+        m_dm->TabellenClose();
+    m_dm.reset();
+}
+
+QString MerulProStart::Anwendungstitel()
+{
+    return QStringLiteral("MerulPro Z2014.03");
+}
+
+void MerulProStart::starten(const QStringList &argumente)
+{
+    m_argumente = argumente;
+    QApplication::setApplicationDisplayName(Anwendungstitel());
+    m_splash = new TFormSplash(Anwendungstitel());
+    m_splash->show();
+    QApplication::processEvents();
+
+    // Creation order: data module, main window, then the dialogs. The text window, search
+    // options, settings, sender, order, confirmation, SQL, user fields, icon, new database,
+    // lookup, copy, magnifier, export, hint, print, progress, dependency and multi-lookup
+    // windows are created by their own modules where they open.
+    DataModuleCreate();
+    FormCreate();
+
+    if (m_instanz)
+        connect(m_instanz, &platform::SingleInstance::commandLineReceived, this,
+                &MerulProStart::kommandozeileEmpfangen);
+    connect(m_fenster, &TFormMR::dateienAbgelegt, this, &MerulProStart::dateienAbgelegt);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MerulProStart::positionSpeichern);
+
+    if (m_einstellungen.vollbild)
+        m_fenster->showMaximized();
+    else
+        m_fenster->show();
+    if (m_splash)
+        m_splash->close();
+    QTimer::singleShot(0, this, &MerulProStart::FormShow);
+}
+
+void MerulProStart::DataModuleCreate()
+{
+    m_dm = std::make_unique<TDM>();
+    m_dm->TabellenClose();
+    m_dm->DisableTableforScroll();
+    m_dm->setAnwendungstitel(Anwendungstitel());
+    m_dm->setProgrammschluessel(MerulProSchluessel());
+}
+
+void MerulProStart::FormCreate()
+{
+    OperationStart(QStringLiteral("MerulPro"), false);
+    m_einstellungen = MerulProEinstellungenLesen(MerulProSchluessel());
+    m_fenster = new TFormMR(*m_dm);
+    m_fenster->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_fenster->setWindowTitle(Anwendungstitel());
+
+    FormPosition position;
+    position.name = m_fenster->objectName();
+    position.geometrie = QRect(QPoint(10, 10), QSize(1100, 720));
+    if (const QScreen *schirm = QGuiApplication::primaryScreen())
+        position.bildschirm = schirm->availableGeometry().size();
+    FormPositionLaden(position, true);
+    m_fenster->setGeometry(position.geometrie);
+
+    m_dm->setAktuelleDatenbank(m_einstellungen.pfad, m_einstellungen.name);
+    FensterNachVorneSetzen([this] {
+        if (!m_fenster)
+            return;
+        if (m_fenster->isMinimized())
+            m_fenster->showNormal();
+        m_fenster->raise();
+        m_fenster->activateWindow();
+    });
+    dateiMenueAufbauen();
+}
+
+void MerulProStart::FormShow()
+{
+    if (IstErststart(MerulProSchluessel()))
+        ErststartAusfuehren(MerulProSchluessel());
+
+    const Startdatenbank start = StartdatenbankWaehlen(m_argumente, m_einstellungen);
+    BeispieldatenbankSicherstellen(start.ordner, start.datei);
+    oeffnen(start.ordner, start.datei);
+    if (!start.parameter.isEmpty())
+        ParamStart(start.parameter, *m_dm, *this);
+
+    if (m_einstellungen.bdeCheck)
+        ProfilNetz();
+    emit gestartet();
+}
+
+void MerulProStart::oeffnen(const QString &ordner, const QString &datei)
+{
+    DatenbankOeffnen(*m_dm, ordner, datei);
+    LetzteDateienAktualisieren();
+}
+
+void MerulProStart::kommandozeileEmpfangen(const QStringList &argumente)
+{
+    FensterNachVorne();
+    // The value a later start stored wins; the socket's copy covers a store that failed.
+    QString text = BenutzerWertLesen(QStringLiteral("Mutex")).trimmed();
+    if (text.isEmpty())
+        text = argumente.join(QLatin1Char(' ')).trimmed();
+    if (text.isEmpty())
+        return;
+    BenutzerWertSchreiben(QStringLiteral("Mutex"), QString());
+    ParamStart(text, *m_dm, *this);
+    LetzteDateienAktualisieren();
+}
+
+void MerulProStart::dateienAbgelegt(const QStringList &dateien)
+{
+    const Ablage ablage = AblageEntscheiden(m_fenster->aktuelleSeite(), dateien);
+    switch (ablage.ziel) {
+    case Ablageziel::Datenbank: {
+        const QFileInfo info(ablage.dateien.first());
+        oeffnen(info.absolutePath(), info.fileName());
+        break;
+    }
+    case Ablageziel::Bild:
+        bildUebernehmen(ablage.dateien.first());
+        break;
+    case Ablageziel::Personenordner:
+    case Ablageziel::Termin:
+    case Ablageziel::Visitenkarte:
+        platform::meldung(QStringLiteral("Das Übernehmen dieser Dateien steht in dieser Version noch nicht zur "
+                                         "Verfügung."));
+        break;
+    case Ablageziel::Keins:
+        break;
+    }
+    FensterNachVorne();
+}
+
+void MerulProStart::bildUebernehmen(const QString &datei)
+{
+    if (!m_dm->AlleOpen() || m_dm->Table1->isEmpty())
+        return;
+    const QString ordner = AktuelleDatenbank().bilderOrdner;
+    const QString ziel = ordner + m_dm->Table1->asString(QStringLiteral("ID_0")) + QStringLiteral(".jpg");
+    const QImage bild(datei);
+    if (bild.isNull() || !QDir().mkpath(ordner) || !bild.save(ziel, "JPG")) {
+        platform::meldung(QStringLiteral("Das Bild \"") + datei + QStringLiteral("\" konnte nicht übernommen werden."),
+                          platform::MessageKind::Error);
+        return;
+    }
+    m_fenster->SeitenCheck();
+}
+
+void MerulProStart::dateiMenueAufbauen()
+{
+    QMenuBar *leiste = m_fenster->menuBar();
+    m_dateiMenue = new QMenu(QStringLiteral("Datei"), leiste);
+    m_dateiMenue->setObjectName(QStringLiteral("MenuDatei"));
+    leiste->insertMenu(leiste->actions().value(0), m_dateiMenue);
+
+    m_dateiMenue->addAction(QStringLiteral("Datenbank öffnen..."), this, [this] {
+        if (m_dm->Oeffnen())
+            OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
+        LetzteDateienAktualisieren();
+    });
+    m_dateiMenue->addAction(QStringLiteral("Neue Datenbank erstellen..."), this, [this] {
+        if (m_dm->Neu())
+            OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
+        LetzteDateienAktualisieren();
+    });
+    m_letzteTrenner = m_dateiMenue->addSeparator();
+    for (int i = 1; i <= kLetzteDateienAnzahl; ++i) {
+        QAction *a = m_dateiMenue->addAction(QStringLiteral("letzte geöffnete Datei (%1)").arg(i));
+        a->setObjectName(QStringLiteral("LetzteDatei%1").arg(i));
+        a->setVisible(false);
+        // LetzteVierDateien: the item's hint names the database.
+        connect(a, &QAction::triggered, this, [this, a] {
+            const QFileInfo info(a->toolTip());
+            oeffnen(info.absolutePath(), info.fileName());
+        });
+        m_letzte.append(a);
+    }
+    m_dateiMenue->addSeparator();
+    m_dateiMenue->addAction(QStringLiteral("Beenden"), m_fenster, &QWidget::close);
+    LetzteDateienAktualisieren();
+}
+
+void MerulProStart::LetzteDateienAktualisieren()
+{
+    if (m_letzte.isEmpty())
+        return;
+    for (QAction *a : std::as_const(m_letzte))
+        a->setVisible(false);
+    const QList<LetzteDateiEintrag> eintraege = LetzteDateienMenue(LetzteDateienLesen(MerulProSchluessel()));
+    for (const LetzteDateiEintrag &e : eintraege) {
+        QAction *a = m_letzte.at(e.nummer - 1);
+        a->setText(e.beschriftung);
+        a->setToolTip(e.pfad);
+        a->setStatusTip(e.pfad);
+        a->setVisible(true);
+    }
+    m_letzteTrenner->setVisible(!eintraege.isEmpty());
+}
+
+void MerulProStart::positionSpeichern()
+{
+    if (!m_fenster)
+        return;
+    FormPosition position;
+    position.name = m_fenster->objectName();
+    position.geometrie = m_fenster->geometry();
+    position.zustand = m_fenster->isMaximized() ? FormPosition::Maximiert
+        : m_fenster->isMinimized()              ? FormPosition::Minimiert
+                                                : FormPosition::Normal;
+    FormPositionSpeichern(position);
+}
+
+bool MerulProStart::listeAusSql(const QString &sql)
+{
+    return m_fenster->listeAusSql(sql);
+}
+
+void MerulProStart::schnellsucheSetzen(const QString &text)
+{
+    m_fenster->schnellsucheSetzen(text);
+}
+
+void MerulProStart::terminSeiteZeigen(const QDate &tag)
+{
+    // The appointment views take the day once they exist; the page is shown now.
+    (void)tag;
+    m_fenster->seiteAnzeigen(13);
+}
+
+QString MerulProStart::zwischenablageText()
+{
+    return QGuiApplication::clipboard()->text();
+}

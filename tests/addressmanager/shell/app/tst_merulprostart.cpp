@@ -1,0 +1,196 @@
+// The start of the address manager with its main window, and a second start handing its
+// command line over to the first.
+#include "Beispieldaten.h"
+#include "Beispieldatenbank.h"
+#include "LetzteDateien.h"
+#include "MerulProEinstellungen.h"
+#include "MerulProStart.h"
+
+#include <DM1.h>
+#include <DataSet.h>
+#include <DatenbankPfade.h>
+#include <M_Operation.h>
+#include <SingleInstance.h>
+#include <TFormMR.h>
+#include <UserInteraction.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kInstanz = QStringLiteral("MerulProStartTest");
+const QString kZweiterStart = QStringLiteral("--zweiter-start");
+
+// Identifiers of the ordinary records of a main table whose Suchfeld contains the text.
+QStringList mitSuchtext(const QString &tabelle, const QString &text)
+{
+    engine::DataSet ds(QFileInfo(tabelle).absolutePath(), QFileInfo(tabelle).fileName());
+    ds.open();
+    QStringList ids;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        if (ds.asString(QStringLiteral("Satztyp")) > QLatin1String("#")
+            && ds.asString(QStringLiteral("Suchfeld")).toLower().contains(text))
+            ids << ds.asString(QStringLiteral("ID_0"));
+    }
+    ids.sort();
+    return ids;
+}
+
+QStringList listenIds(TDM &dm)
+{
+    QStringList ids;
+    engine::DataSet &liste = *dm.Table_Liste;
+    for (int i = 0; i < liste.recordCount(); ++i)
+        ids << liste.stringAt(i, liste.fieldNames().indexOf(QStringLiteral("ID_0")));
+    ids.sort();
+    return ids;
+}
+
+} // namespace
+
+class TestMerulProStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ersterStartOeffnetBeispiel();
+    void zweiterStartWirdUebergeben();
+    void abgelegteDatenbankWirdGeoeffnet();
+    void letzteDateiOeffnet();
+    void abgelegtesBildWirdAdressbild();
+
+private:
+    QString beispielTabelle() const { return BeispielOrdner() + BeispielDatei(); }
+    platform::ScriptedInteraction m_fragen;
+    std::unique_ptr<platform::SingleInstance> m_instanz;
+    std::unique_ptr<MerulProStart> m_start;
+    QTemporaryDir m_tmp;
+    QString m_zweite;
+};
+
+void TestMerulProStart::initTestCase()
+{
+    platform::setUserInteraction(&m_fragen);
+    QVERIFY(!QFileInfo::exists(beispielTabelle()));
+    m_instanz = std::make_unique<platform::SingleInstance>(kInstanz);
+    QVERIFY(m_instanz->isPrimary());
+    m_start = std::make_unique<MerulProStart>(m_instanz.get());
+    QSignalSpy gestartet(m_start.get(), &MerulProStart::gestartet);
+    m_start->starten({});
+    QVERIFY(gestartet.wait(20000));
+
+    QVERIFY(BeispieldatenbankAnlegen(m_tmp.path()));
+    m_zweite = m_tmp.path() + QStringLiteral("/beispiel/beispiel.db");
+}
+
+void TestMerulProStart::cleanupTestCase()
+{
+    m_start.reset();
+    m_instanz.reset();
+    platform::setUserInteraction(nullptr);
+}
+
+void TestMerulProStart::ersterStartOeffnetBeispiel()
+{
+    TDM &dm = m_start->dm();
+    QVERIFY(dm.AlleOpen());
+    QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
+    QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ beispiel.db ]")));
+    QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
+    // Every ordinary record is listed: the addresses and the link records of further addresses.
+    QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen + int(beispiel::weitereAdressen().size()));
+
+    QCOMPARE(BenutzerWertLesen(QStringLiteral("LetzteAdressdatei")), beispielTabelle());
+    QAction *erste = m_start->letzteDateienAktionen().first();
+    QVERIFY(erste->isVisible());
+    QCOMPARE(erste->toolTip(), beispielTabelle());
+    QVERIFY(!m_start->letzteDateienAktionen().at(1)->isVisible());
+
+    // First start: desktop and menu entries.
+    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulPro.desktop")));
+    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 2) + QStringLiteral("MerulPro.desktop")));
+}
+
+void TestMerulProStart::zweiterStartWirdUebergeben()
+{
+    QProcess zweiter;
+    zweiter.start(QCoreApplication::applicationFilePath(), {kZweiterStart, QStringLiteral("/na=Lehmann")});
+    QVERIFY(zweiter.waitForStarted());
+    // The first instance answers only while its event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(zweiter.state() == QProcess::NotRunning, 15000);
+    QCOMPARE(zweiter.exitCode(), 0);
+
+    const QStringList erwartet = mitSuchtext(beispielTabelle(), QStringLiteral("lehmann"));
+    QVERIFY(erwartet.size() >= 2);
+    QTRY_COMPARE(listenIds(m_start->dm()), erwartet);
+    QVERIFY(BenutzerWertLesen(QStringLiteral("Mutex")).isEmpty());
+}
+
+void TestMerulProStart::abgelegteDatenbankWirdGeoeffnet()
+{
+    m_start->hauptfenster()->seiteAnzeigen(1);
+    m_start->dateienAbgelegt({m_zweite, beispielTabelle()});
+    TDM &dm = m_start->dm();
+    QVERIFY(dm.AlleOpen());
+    QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), m_zweite);
+    QCOMPARE(m_start->letzteDateienAktionen().at(0)->toolTip(), m_zweite);
+    QCOMPARE(m_start->letzteDateienAktionen().at(1)->toolTip(), beispielTabelle());
+    QCOMPARE(m_start->letzteDateienAktionen().at(0)->text(), LetzteDateiBeschriftung(m_zweite));
+
+    // On a page without a drop rule nothing happens.
+    m_start->hauptfenster()->seiteAnzeigen(5);
+    m_start->dateienAbgelegt({beispielTabelle()});
+    QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), m_zweite);
+}
+
+void TestMerulProStart::letzteDateiOeffnet()
+{
+    QAction *zweite = m_start->letzteDateienAktionen().at(1);
+    QCOMPARE(zweite->toolTip(), beispielTabelle());
+    zweite->trigger();
+    TDM &dm = m_start->dm();
+    QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
+    // A database already listed keeps its place.
+    QCOMPARE(LetzteDateienLesen(MerulProSchluessel()).mid(0, 2), (QStringList{m_zweite, beispielTabelle()}));
+}
+
+void TestMerulProStart::abgelegtesBildWirdAdressbild()
+{
+    TDM &dm = m_start->dm();
+    m_start->hauptfenster()->seiteAnzeigen(1);
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    const QString datei = m_tmp.path() + QStringLiteral("/Foto.BMP");
+    QVERIFY(bild.save(datei, "BMP"));
+
+    m_start->dateienAbgelegt({datei});
+    const QString ziel = AktuelleDatenbank().bilderOrdner + dm.Table1->asString(QStringLiteral("ID_0"))
+        + QStringLiteral(".jpg");
+    const QImage gespeichert(ziel, "JPG");
+    QVERIFY2(!gespeichert.isNull(), qPrintable(ziel));
+    QCOMPARE(gespeichert.size(), bild.size());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && app.arguments().at(1) == kZweiterStart) {
+        platform::SingleInstance instanz(kInstanz);
+        if (instanz.isPrimary())
+            return 2; // the first instance is not running
+        return instanz.handOver(app.arguments().mid(2)) ? 0 : 1;
+    }
+    TestMerulProStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_merulprostart.moc"
