@@ -129,7 +129,7 @@ const QList<WeitereAdresse> &weitereAdressen()
     static const QList<WeitereAdresse> liste = {
         {0, "Ferienwohnung", "Strandweg 5", "18225", "Kühlungsborn", "038293 4455"},
         {2, "Praxis", "Sendlinger Straße 40", "80331", "München", "089 5512399"},
-        {4, "Institut", "Augustusplatz 10", "04109", "Leipzig", "0341 9876500"},
+        {4, "Institut", "Universitätsplatz 10", "06108", "Halle (Saale)", "0345 5521000"},
         {11, "Redaktion", "Zeil 90", "60313", "Frankfurt am Main", "069 1231200"},
         {23, "Wochenendhaus", "Seestraße 8", "79856", "Hinterzarten", "07652 9988"},
     };

@@ -140,13 +140,14 @@ void MerulProStart::oeffnen(const QString &ordner, const QString &datei)
 void MerulProStart::kommandozeileEmpfangen(const QStringList &argumente)
 {
     FensterNachVorne();
-    // The value a later start stored wins; the socket's copy covers a store that failed.
-    QString text = BenutzerWertLesen(QStringLiteral("Mutex")).trimmed();
+    // Each start's own copy over the socket comes first: with two quick starts the single
+    // "Mutex" value holds only the later one.
+    QString text = argumente.join(QLatin1Char(' ')).trimmed();
     if (text.isEmpty())
-        text = argumente.join(QLatin1Char(' ')).trimmed();
+        text = BenutzerWertLesen(QStringLiteral("Mutex")).trimmed();
+    BenutzerWertSchreiben(QStringLiteral("Mutex"), QString());
     if (text.isEmpty())
         return;
-    BenutzerWertSchreiben(QStringLiteral("Mutex"), QString());
     ParamStart(text, *m_dm, *this);
     LetzteDateienAktualisieren();
 }
