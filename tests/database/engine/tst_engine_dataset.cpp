@@ -4,6 +4,8 @@
 #include "EngineError.h"
 #include "Table.h"
 
+#include "SqliteConnection.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
@@ -77,6 +79,8 @@ private slots:
     void detailFollowsMaster();
     void refreshSeesOtherWriters();
     void indexFieldsReorder();
+    void longScrollKeepsRecordsTogether_data();
+    void longScrollKeepsRecordsTogether();
 
 private:
     QTemporaryDir m_dir;
@@ -484,6 +488,92 @@ void DataSetTest::indexFieldsReorder()
     QCOMPARE(column(data, QStringLiteral("ID_0")), QStringLiteral("5,4,1,3,2"));
     QVERIFY_THROWS_EXCEPTION(EngineError, data.setIndexFields(QStringLiteral("Fehlt")));
     QCOMPARE(column(data, QStringLiteral("ID_0")), QStringLiteral("5,4,1,3,2"));
+}
+
+void DataSetTest::longScrollKeepsRecordsTogether_data()
+{
+    QTest::addColumn<bool>("withPrimaryKey");
+    QTest::addColumn<QString>("indexFields");
+    QTest::newRow("primary key") << true << QString();
+    QTest::newRow("physical order") << false << QString();
+    QTest::newRow("index with blanks") << true << QStringLiteral("Ort;Name");
+}
+
+// Several windows of records, physically shuffled; another program deletes, changes and adds
+// records while the reader's keys stand. Every record must still read its own fields.
+void DataSetTest::longScrollKeepsRecordsTogether()
+{
+    QFETCH(bool, withPrimaryKey);
+    QFETCH(QString, indexFields);
+    constexpr int kCount = 3000;
+    QTemporaryDir dir;
+    Table table(dir.path(), QStringLiteral("lang.db"));
+    table.create(addressFields());
+    if (withPrimaryKey)
+        table.addPrimaryKey(QStringLiteral("ID_0"));
+    {
+        auto connection = SqliteConnection::open(table.filePath());
+        WriteTransaction transaction(*connection);
+        for (int i = 0; i < kCount; ++i) {
+            const int n = (i * 7919) % kCount;
+            const QString id = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+            const QVariant ort = n % 3 == 0 ? QVariant() : QVariant(QStringLiteral("O%1").arg(n % 7));
+            connection->exec(QStringLiteral("INSERT INTO daten (ID_0, Name, Ort) VALUES (?, ?, ?)"),
+                             {id, QStringLiteral("N") + id, ort});
+        }
+        transaction.commit();
+    }
+    DataSet reader(dir.path(), QStringLiteral("lang.db"));
+    reader.open();
+    if (!indexFields.isEmpty())
+        reader.setIndexFields(indexFields);
+    QCOMPARE(reader.recordCount(), kCount);
+
+    DataSet writer(dir.path(), QStringLiteral("lang.db"));
+    writer.open();
+    for (const char *id : {"01500", "02500"}) {
+        QVERIFY(writer.locate(QStringLiteral("ID_0"), QString::fromLatin1(id)));
+        writer.deleteRecord();
+    }
+    QVERIFY(writer.locate(QStringLiteral("ID_0"), QStringLiteral("02000")));
+    writer.edit();
+    writer.setString(QStringLiteral("Name"), QStringLiteral("geaendert"));
+    writer.post();
+    writer.append();
+    writer.setString(QStringLiteral("ID_0"), QStringLiteral("01750x"));
+    writer.setString(QStringLiteral("Name"), QStringLiteral("neu"));
+    writer.post();
+
+    QStringList blank;
+    QString changed;
+    QStringList previous;
+    int seen = 0;
+    for (reader.first(); !reader.eof(); reader.next(), ++seen) {
+        const QString id = reader.asString(QStringLiteral("ID_0"));
+        const QString name = reader.asString(QStringLiteral("Name"));
+        if (id.isEmpty()) {
+            blank.append(name);
+            continue;
+        }
+        if (name == QLatin1String("geaendert"))
+            changed = id;
+        else
+            QCOMPARE(name, QStringLiteral("N") + id);
+        const QStringList order = {indexFields.isEmpty() ? QString() : reader.asString(QStringLiteral("Ort")), id};
+        if (withPrimaryKey && !previous.isEmpty())
+            QVERIFY2(order.at(0) > previous.at(0) || (order.at(0) == previous.at(0) && order.at(1) > previous.at(1)),
+                     qPrintable(order.join(QLatin1Char('/'))));
+        previous = order;
+    }
+    QCOMPARE(seen, kCount);
+    QCOMPARE(blank, QStringList({QString(), QString()})); // the two deleted records
+    QCOMPARE(changed, QStringLiteral("02000"));
+
+    reader.refresh();
+    QCOMPARE(reader.recordCount(), kCount - 1);
+    QVERIFY(reader.locate(QStringLiteral("ID_0"), QStringLiteral("01750x")));
+    QCOMPARE(reader.asString(QStringLiteral("Name")), QStringLiteral("neu"));
+    QVERIFY(!reader.locate(QStringLiteral("ID_0"), QStringLiteral("01500")));
 }
 
 QTEST_GUILESS_MAIN(DataSetTest)
