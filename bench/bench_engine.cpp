@@ -1,5 +1,6 @@
 // Times the table engine against the same work done directly with SQLite on the same file:
 // opening a 100 000-address table, scrolling it reading two fields, and the quick search.
+#include "Adressgenerator.h"
 #include "DataSet.h"
 #include "FieldDef.h"
 #include "Query.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -21,34 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr int kRecords = 100000;
-
-const char *kSurnames[] = {"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz",
-                           "Hoffmann", "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Schröder", "Neumann",
-                           "Schwarz", "Zimmermann", "Braun", "Krüger", "Hofmann", "Hartmann", "Lange", "Schmitt",
-                           "Werner", "Schmitz", "Krause", "Meier", "Lehmann", "Schmid", "Schulze", "Maier", "Köhler",
-                           "Herrmann", "König", "Walter", "Mayer", "Huber", "Kaiser", "Fuchs", "Peters", "Lang",
-                           "Scholz", "Möller", "Weiß", "Jung", "Hahn", "Schubert", "Vogel", "Friedrich", "Keller",
-                           "Günther", "Frank", "Berger", "Winkler", "Roth", "Beck", "Lorenz", "Baumann", "Franke",
-                           "Albrecht", "Schuster", "Simon", "Ludwig", "Böhm", "Winter", "Kraus", "Martin", "Heimer",
-                           "Krämer", "Vogt", "Stein", "Jäger", "Otto", "Sommer", "Groß", "Seidel", "Heinrich",
-                           "Brandt", "Haas", "Schreiber", "Graf", "Dietrich", "Ziegler", "Kuhn", "Pohl", "Engel"};
-const char *kFirstNames[] = {"Anna", "Peter", "Maria", "Thomas", "Ursula", "Michael", "Sabine", "Andreas", "Monika",
-                             "Stefan", "Petra", "Jürgen", "Claudia", "Frank", "Birgit", "Klaus", "Jörg", "Renate",
-                             "Uwe", "Gisela", "Dieter", "Helga", "Wolfgang", "Karin", "Björn", "Lea", "Lukas", "Mia"};
-const char *kStreets[] = {"Hauptstraße", "Schulstraße", "Gartenstraße", "Bahnhofstraße", "Dorfstraße", "Bergstraße",
-                          "Birkenweg", "Lindenstraße", "Kirchstraße", "Waldstraße", "Ringstraße", "Mühlenweg",
-                          "Schillerstraße", "Goethestraße", "Am Marktplatz", "Friedhofsweg", "Talstraße", "Rosenweg"};
-const struct Town { const char *plz, *ort; } kTowns[] = {
-    {"10115", "Berlin"}, {"20095", "Hamburg"}, {"80331", "München"}, {"50667", "Köln"}, {"60311", "Frankfurt am Main"},
-    {"70173", "Stuttgart"}, {"40213", "Düsseldorf"}, {"04109", "Leipzig"}, {"44135", "Dortmund"}, {"45127", "Essen"},
-    {"28195", "Bremen"}, {"01067", "Dresden"}, {"30159", "Hannover"}, {"90402", "Nürnberg"}, {"47051", "Duisburg"},
-    {"53111", "Bonn"}, {"48143", "Münster"}, {"76133", "Karlsruhe"}, {"65183", "Wiesbaden"}, {"52062", "Aachen"}};
-
-template <typename T, size_t N>
-const T &pick(const T (&pool)[N], QRandomGenerator &random)
-{
-    return pool[random.bounded(int(N))];
-}
 
 FieldDefs mainTableLayout()
 {
@@ -70,19 +42,13 @@ void generate(const QString &folder)
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO daten (ID_0, KundenNr, Anrede, VorName, Name, Strasse, PLZ, Ort, Suchfeld, Satztyp, Erstellt, VIP)"
                            " VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr);
-    QRandomGenerator random(4711);
+    bench::Adressgenerator generator;
     for (int i = 0; i < kRecords; ++i) {
-        const bool woman = random.bounded(2) == 0;
-        const QString first = QString::fromUtf8(pick(kFirstNames, random));
-        const QString name = QString::fromUtf8(pick(kSurnames, random));
-        const Town &town = pick(kTowns, random);
-        const QString street = QString::fromUtf8(pick(kStreets, random)) + QLatin1Char(' ') + QString::number(1 + random.bounded(180));
-        const QString ort = QString::fromUtf8(town.ort);
+        const bench::Adresse a = generator.naechste();
         const QStringList values = {QStringLiteral("2024%1").arg(i, 12, 10, QLatin1Char('0')),
                                     QString::number(10000 + i),
-                                    woman ? QStringLiteral("Frau") : QStringLiteral("Herr"),
-                                    first, name, street, QString::fromLatin1(town.plz), ort,
-                                    name + QLatin1Char(' ') + first + QLatin1Char(' ') + ort,
+                                    a.anrede(), a.vorname, a.name, a.strasse, a.plz, a.ort,
+                                    a.name + QLatin1Char(' ') + a.vorname + QLatin1Char(' ') + a.ort,
                                     QStringLiteral("H"), QStringLiteral("2024-05-17 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0'))};
         for (int c = 0; c < values.size(); ++c) {
             const QByteArray utf8 = values.at(c).toUtf8();
