@@ -54,18 +54,31 @@ QString xdgMimeDefault(const QString &mimeOrScheme)
 
 } // namespace
 
-StartResult startProgram(const QString &program, const QStringList &arguments,
-                         const QString &workingFolder)
+namespace {
+
+// Checks the program and prepares a process for it; false when the check failed.
+bool prepareProcess(QProcess &process, StartResult &result, const QString &program,
+                    const QStringList &arguments, const QString &workingFolder)
 {
-    StartResult result;
     result.error = checkProgram(program, workingFolder);
     if (result.error != StartError::None)
-        return result;
-    QProcess process;
+        return false;
     process.setProgram(program);
     process.setArguments(arguments);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
+    return true;
+}
+
+} // namespace
+
+StartResult startProgram(const QString &program, const QStringList &arguments,
+                         const QString &workingFolder)
+{
+    StartResult result;
+    QProcess process;
+    if (!prepareProcess(process, result, program, arguments, workingFolder))
+        return result;
     result.started = process.startDetached();
     if (!result.started)
         result.error = StartError::Other;
@@ -76,14 +89,11 @@ StartResult runAndWait(const QString &program, const QStringList &arguments,
                        const QString &workingFolder)
 {
     StartResult result;
-    result.error = checkProgram(program, workingFolder);
-    if (result.error != StartError::None)
-        return result;
     QProcess process;
+    if (!prepareProcess(process, result, program, arguments, workingFolder))
+        return result;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    process.start(program, arguments);
+    process.start();
     if (!process.waitForStarted(-1)) {
         result.error = fromProcessError(process.error());
         return result;

@@ -1,5 +1,6 @@
 // Record actions, the result list and the quick search of the main window.
 
+#include "SqlTranslator.h"
 #include "TFormMR.h"
 
 #include "BatchCopy.h"
@@ -34,11 +35,6 @@ bool hatSatz(const DataSet &ds) { return ds.isActive() && !ds.isEmpty(); }
 const char *const kKopierSeiten[] = {"", "", "", "Weitere Adressen (Seite 3) W", "Arbeitsstellen (Seite 4) J",
                                      "Personen (Seite 5) P", "Kontaktpersonen (Seite 6) K",
                                      "Organisationen (Seite 7) O", "Finanzen (Seite 8) F"};
-
-QString dialektText(QString text)
-{
-    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
 
 } // namespace
 
@@ -103,7 +99,7 @@ void TFormMR::schnellsucheAusfuehren()
         + QStringLiteral("\" H WHERE H.Satztyp > '#'");
     // Typed text is a literal, never SQL.
     if (!text.isEmpty())
-        sql += QStringLiteral(" AND lower(H.Suchfeld) LIKE ") + dialektText(text + QLatin1Char('%'));
+        sql += QStringLiteral(" AND lower(H.Suchfeld) LIKE ") + engine::dialectStringLiteral(text + QLatin1Char('%'));
     sql += QStringLiteral(" ORDER BY H.Suchfeld");
     listeAusSql(sql, text.isEmpty() ? QStringLiteral("*") : m_suche->text().trimmed());
 }

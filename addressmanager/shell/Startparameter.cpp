@@ -1,3 +1,4 @@
+#include "SqlTranslator.h"
 #include "Startparameter.h"
 
 #include <QRegularExpression>
@@ -84,9 +85,7 @@ QString ZwischenablageSuchtext(const QString &zwischenablage)
 
 QString SqlTextLiteral(const QString &text)
 {
-    QString innen = text;
-    innen.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + innen + QLatin1Char('"');
+    return engine::dialectStringLiteral(text);
 }
 
 QString ErgebnislistenSql(const QString &haupttabelle, const QString &bedingung)
