@@ -9,4 +9,4 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     command -v ccache >/dev/null && args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake "${args[@]}" "$@"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}"
