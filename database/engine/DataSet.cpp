@@ -54,6 +54,9 @@ public:
     std::shared_ptr<SqliteConnection> connection;
     FieldDefs fields;
     QStringList orderColumns;
+    // A result view (Query): its columns that are no fields, and its own order.
+    QStringList hiddenColumns;
+    QStringList resultOrder;
     QList<qint64> keys;
     mutable QHash<qint64, int> positions;
     mutable bool positionsValid = false;
@@ -182,9 +185,19 @@ public:
         return parts.isEmpty() ? QStringLiteral("1") : parts.join(QLatin1String(" AND "));
     }
 
+    bool ordersByResult() const { return indexFields.isEmpty() && !resultOrder.isEmpty(); }
+
     QString orderBy() const
     {
         QStringList columns;
+        if (ordersByResult()) {
+            // Ties in the order of the records; descending with a descending order, so that
+            // a sort index read backwards serves the whole order.
+            columns = resultOrder;
+            columns.append(resultOrder.constLast().endsWith(QLatin1String(" DESC")) ? QStringLiteral("rowid DESC")
+                                                                                   : QStringLiteral("rowid"));
+            return columns.join(QLatin1String(", "));
+        }
         for (const QString &column : orderColumns)
             columns.append(quoteIdentifier(column));
         columns.append(QStringLiteral("rowid"));
@@ -198,7 +211,9 @@ public:
         for (const QString &name : names)
             orderColumns.append(fields.at(fieldIndex(name)).name);
         orderStatement.reset();
-        window.setSource(connection.get(), orderColumns);
+        // Windows are read along an order of plain columns; a result's own order (sort keys,
+        // either direction) is read record by record.
+        window.setSource(connection.get(), orderColumns, !ordersByResult());
         windowSlot.fill(-1, fields.size());
     }
 
@@ -531,6 +546,9 @@ void DataSet::open()
     try {
         d->connection = openConnection();
         d->fields = fieldDefsOf(*d->connection);
+        d->fields.removeIf([this](const FieldDef &field) {
+            return d->hiddenColumns.contains(field.name, Qt::CaseInsensitive);
+        });
         if (d->exclusive)
             d->connection->lockExclusively();
         d->computeOrder();
@@ -572,6 +590,12 @@ void DataSet::close()
     afterConnectionClosed();
     d->notify(Change::Closed);
     d->fire(afterClose);
+}
+
+void DataSet::setResultLayout(const QStringList &hiddenColumns, const QStringList &orderTerms)
+{
+    d->hiddenColumns = hiddenColumns;
+    d->resultOrder = orderTerms;
 }
 
 void DataSet::setActive(bool active) { active ? open() : close(); }

@@ -181,6 +181,9 @@ protected:
     // returned connection's main schema. Query overrides it to materialise its result.
     virtual std::shared_ptr<SqliteConnection> openConnection();
     virtual void afterConnectionClosed() {}
+    // For a view over a result (set by openConnection): its columns that are no fields, and
+    // its order as SQL terms on its columns with ASC or DESC; empty for the usual order.
+    void setResultLayout(const QStringList &hiddenColumns, const QStringList &orderTerms);
 
 private:
     class Private;

@@ -126,6 +126,7 @@ int Query::rowCount() const { return isActive() ? recordCount() : m_rowsAffected
 std::shared_ptr<SqliteConnection> Query::openConnection()
 {
     setReadOnly(true);
+    setResultLayout({}, {});
     const TranslatedStatement statement = translateSql(m_sql, FolderSchemaLookup(m_folder));
     if (statement.kind != TranslatedStatement::Kind::Select)
         throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
@@ -150,6 +151,12 @@ std::shared_ptr<SqliteConnection> Query::openConnection()
                 types.append(originColumnType(probe, i));
             }
         }
+        // Fields of the table read as they are: the result is a view on the table, ordered
+        // by its own terms; anything else is copied into a result table.
+        if (statement.singleTable && !types.contains(QString())) {
+            openAsView(*connection, *statement.singleTable, names);
+            return connection;
+        }
         QStringList columns;
         for (int i = 0; i < names.size(); ++i)
             columns.append((quoteIdentifier(names.at(i)) + QLatin1Char(' ') + types.at(i)).trimmed());
@@ -163,6 +170,41 @@ std::shared_ptr<SqliteConnection> Query::openConnection()
     }
     detachTables(*connection, statement);
     return connection;
+}
+
+// The view's rowid is the table's, so that the data set reads records by key; the order
+// terms become hidden columns it orders by.
+void Query::openAsView(SqliteConnection &connection, const TranslatedStatement::SingleTable &select,
+                       const QStringList &names)
+{
+    QStringList columns = {QStringLiteral("rowid")};
+    for (const QString &name : names)
+        columns.append(quoteIdentifier(name));
+    QStringList expressions = {select.alias + QLatin1String(".rowid"), select.items};
+    QStringList hidden = {QStringLiteral("rowid")};
+    QStringList order;
+    for (int i = 0; i < select.orderTerms.size(); ++i) {
+        QString term = select.orderTerms.at(i);
+        QString direction;
+        for (const QLatin1String suffix : {QLatin1String(" DESC"), QLatin1String(" ASC")}) {
+            if (term.endsWith(suffix)) {
+                term.chop(suffix.size());
+                direction = suffix;
+            }
+        }
+        const QString column = QStringLiteral("engine_ordnung_%1").arg(i + 1);
+        columns.append(column);
+        expressions.append(term);
+        hidden.append(column);
+        order.append(column + direction);
+    }
+    QString sql = QStringLiteral("CREATE TEMP VIEW %1 (%2) AS SELECT %3 FROM %4")
+                      .arg(QLatin1String(kDataTable), columns.join(QLatin1String(", ")),
+                           expressions.join(QLatin1String(", ")), select.from);
+    if (!select.where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + select.where;
+    connection.exec(sql);
+    setResultLayout(hidden, order);
 }
 
 int Query::execSql()

@@ -29,11 +29,12 @@ QString quotedList(const QStringList &columns)
 RecordWindow::RecordWindow() = default;
 RecordWindow::~RecordWindow() = default;
 
-void RecordWindow::setSource(SqliteConnection *connection, const QStringList &orderColumns)
+void RecordWindow::setSource(SqliteConnection *connection, const QStringList &orderColumns, bool seekAlongOrder)
 {
     release();
     m_connection = connection;
     m_orderColumns = orderColumns;
+    m_seekAlongOrder = seekAlongOrder;
     m_columns.clear();
 }
 
@@ -101,7 +102,8 @@ void RecordWindow::read(const QList<qint64> &keys, int position, const QString &
     m_filled.fill(false, m_count);
     if (m_count <= 0)
         return;
-    scanAlongOrder(keys, condition, conditionValues);
+    if (m_seekAlongOrder)
+        scanAlongOrder(keys, condition, conditionValues);
     if (m_filled.contains(false))
         readMissingByKey(keys);
 }

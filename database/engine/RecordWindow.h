@@ -28,8 +28,9 @@ public:
     RecordWindow(const RecordWindow &) = delete;
     RecordWindow &operator=(const RecordWindow &) = delete;
 
-    // Connection and order of the data set; forgets columns, rows and statements.
-    void setSource(SqliteConnection *connection, const QStringList &orderColumns);
+    // Connection and order of the data set; forgets columns, rows and statements. Without
+    // seeking, every window is read by its keys.
+    void setSource(SqliteConnection *connection, const QStringList &orderColumns, bool seekAlongOrder = true);
     // Forgets the rows (keys or records changed).
     void clear();
     // Forgets rows and statements (before the connection closes).
@@ -64,6 +65,7 @@ private:
 
     SqliteConnection *m_connection = nullptr;
     QStringList m_orderColumns;
+    bool m_seekAlongOrder = true;
     QStringList m_columns;
     int m_start = 0;
     int m_count = 0;

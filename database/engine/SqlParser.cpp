@@ -180,13 +180,20 @@ TranslatedStatement SqlParser::selectStatement()
     TranslatedStatement statement;
     statement.kind = TranslatedStatement::Kind::Select;
     statement.sql = select(nullptr);
+    statement.singleTable = m_singleTable;
     return statement;
 }
 
 QString SqlParser::select(const Scope *outer, const TargetTypes *targets)
 {
+    struct Depth {
+        int &depth;
+        explicit Depth(int &d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(m_selectDepth);
     Scope firstScope;
     QString sql = selectCore(outer, targets, firstScope);
+    bool isCompound = false;
     for (;;) {
         QString compound;
         if (acceptWord("UNION"))
@@ -199,9 +206,12 @@ QString SqlParser::select(const Scope *outer, const TargetTypes *targets)
             break;
         Scope scope;
         sql += compound + selectCore(outer, targets, scope);
+        isCompound = true;
     }
+    if (isCompound && m_selectDepth == 1)
+        m_singleTable.reset();
     if (peek().isWord("ORDER"))
-        sql += orderBy(firstScope);
+        sql += orderBy(firstScope, isCompound);
     return sql;
 }
 
@@ -209,12 +219,17 @@ QString SqlParser::select(const Scope *outer, const TargetTypes *targets)
 QString SqlParser::selectCore(const Scope *outer, const TargetTypes *targets, Scope &scope)
 {
     scope.parent = outer;
+    const bool outermost = m_selectDepth == 1 && !m_outermostCoreSeen;
+    m_outermostCoreSeen = m_outermostCoreSeen || m_selectDepth == 1;
     expectWord("SELECT");
     QString sql = QStringLiteral("SELECT ");
-    if (acceptWord("DISTINCT"))
+    bool distinct = false;
+    if (acceptWord("DISTINCT")) {
         sql += QStringLiteral("DISTINCT ");
-    else if (acceptWord("ALL"))
+        distinct = true;
+    } else if (acceptWord("ALL")) {
         sql += QStringLiteral("ALL ");
+    }
 
     const int itemsStart = m_pos;
     const int fromPos = findFromOfSelect(itemsStart);
@@ -226,15 +241,20 @@ QString SqlParser::selectCore(const Scope *outer, const TargetTypes *targets, Sc
         afterFrom = m_pos;
         m_pos = itemsStart;
     }
-    sql += selectItems(scope, targets);
+    const QString items = selectItems(scope, targets, &scope.aliases);
+    sql += items;
     if (fromPos >= 0) {
         if (m_pos != fromPos)
             fail(peek());
         sql += QLatin1Char(' ') + from;
         m_pos = afterFrom;
     }
-    if (acceptWord("WHERE"))
-        sql += QStringLiteral(" WHERE ") + expression(scope).sql;
+    QString where;
+    if (acceptWord("WHERE")) {
+        where = expression(scope).sql;
+        sql += QStringLiteral(" WHERE ") + where;
+    }
+    bool grouped = false;
     if (acceptWord("GROUP")) {
         expectWord("BY");
         QStringList terms;
@@ -242,9 +262,17 @@ QString SqlParser::selectCore(const Scope *outer, const TargetTypes *targets, Sc
             terms << expression(scope).sql;
         } while (acceptOperator(","));
         sql += QStringLiteral(" GROUP BY ") + terms.join(QStringLiteral(", "));
+        grouped = true;
     }
-    if (acceptWord("HAVING"))
+    if (acceptWord("HAVING")) {
         sql += QStringLiteral(" HAVING ") + expression(scope).sql;
+        grouped = true;
+    }
+    const bool oneFile = scope.tables.size() == 1 && !scope.tables.constFirst().fileName.isEmpty();
+    if (outermost && oneFile && !distinct && !grouped)
+        m_singleTable = TranslatedStatement::SingleTable{from.mid(int(qstrlen("FROM "))),
+                                                         sqliteIdentifier(scope.tables.constFirst().alias), items,
+                                                         where, {}};
     return sql;
 }
 
@@ -267,12 +295,15 @@ int SqlParser::findFromOfSelect(int itemsStart) const
     return -1;
 }
 
-QString SqlParser::selectItems(const Scope &scope, const TargetTypes *targets)
+QString SqlParser::selectItems(const Scope &scope, const TargetTypes *targets, QStringList *aliases)
 {
     QStringList items;
     do {
         const qsizetype index = items.size();
+        m_lastAlias.clear();
         items << selectItem(scope, targets && index < targets->size() ? targets->at(index) : Target());
+        if (aliases && !m_lastAlias.isEmpty())
+            aliases->append(m_lastAlias);
     } while (acceptOperator(","));
     return items.join(QStringLiteral(", "));
 }
@@ -284,8 +315,10 @@ QString SqlParser::selectItem(const Scope &scope, Target target)
     Expr value = expression(scope);
     QString sql = target.type == SqlFieldType::Unknown ? value.sql : forField(value, target);
     if (acceptWord("AS") || peek().kind == SqlToken::Kind::DoubleQuoted
-        || (peek().kind == SqlToken::Kind::Identifier && !isReserved(peek())))
-        sql += QStringLiteral(" AS ") + sqliteIdentifier(identifierName());
+        || (peek().kind == SqlToken::Kind::Identifier && !isReserved(peek()))) {
+        m_lastAlias = sqliteIdentifier(identifierName());
+        sql += QStringLiteral(" AS ") + m_lastAlias;
+    }
     return sql;
 }
 
@@ -352,7 +385,7 @@ QString SqlParser::tableReference(Scope &scope)
     return table + QStringLiteral(" AS ") + sqliteIdentifier(alias);
 }
 
-QString SqlParser::orderBy(const Scope &scope)
+QString SqlParser::orderBy(const Scope &scope, bool compound)
 {
     expectWord("ORDER");
     expectWord("BY");
@@ -362,14 +395,28 @@ QString SqlParser::orderBy(const Scope &scope)
         QString sql = term.sql;
         // Numbers compare as numbers under any collation; only known non-text fields skip it.
         const bool textual = isText(term) || term.type == SqlFieldType::Unknown;
-        if (textual)
+        // Sorting on the German sort key computes it once per row (and can read a sort index)
+        // instead of collating at every comparison. A compound select orders by its result
+        // columns only, a number names a result column, and inside an expression a bare name
+        // means the table's field rather than a result column of that name: those keep the
+        // collation.
+        const bool resultColumn = term.form == Expr::Form::NumberLiteral
+            || (term.form == Expr::Form::Column && !sql.contains(QLatin1Char('.'))
+                && scope.aliases.contains(sql, Qt::CaseInsensitive));
+        if (resultColumn && m_selectDepth == 1)
+            m_singleTable.reset(); // a result column has no meaning on the table itself
+        if (textual && (compound || resultColumn))
             sql += kCollate;
+        else if (textual)
+            sql = QLatin1String(kSortKeyFunction) + QLatin1Char('(') + sql + QLatin1Char(')');
         if (acceptWord("DESC"))
             sql += QStringLiteral(" DESC");
         else if (acceptWord("ASC"))
             sql += QStringLiteral(" ASC");
         terms << sql;
     } while (acceptOperator(","));
+    if (m_selectDepth == 1 && m_singleTable)
+        m_singleTable->orderTerms = terms;
     return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace engine {
 
@@ -29,6 +30,7 @@ private:
     struct Scope {
         QList<TableInScope> tables;
         const Scope *parent = nullptr;
+        QStringList aliases; // result column names given with AS, as SQLite identifiers
     };
     struct Expr {
         enum class Form { Other, TextLiteral, NumberLiteral, Null, Column };
@@ -67,11 +69,11 @@ private:
 
     QString select(const Scope *outer, const TargetTypes *targets = nullptr);
     QString selectCore(const Scope *outer, const TargetTypes *targets, Scope &scope);
-    QString selectItems(const Scope &scope, const TargetTypes *targets);
+    QString selectItems(const Scope &scope, const TargetTypes *targets, QStringList *aliases = nullptr);
     QString selectItem(const Scope &scope, Target target);
     QString fromClause(Scope &scope);
     QString tableReference(Scope &scope);
-    QString orderBy(const Scope &scope);
+    QString orderBy(const Scope &scope, bool compound);
     QString columnDefinition();
     QString declaredType();
     int findFromOfSelect(int itemsStart) const;
@@ -123,6 +125,10 @@ private:
     int m_pos = 0;
     int m_tablePosition = 0; // of the table name read last, for messages
     QList<SqlTableRef> m_tables;
+    QString m_lastAlias; // alias of the select item parsed last
+    int m_selectDepth = 0;
+    bool m_outermostCoreSeen = false;
+    std::optional<TranslatedStatement::SingleTable> m_singleTable;
     QHash<QString, QStringList> m_fieldNames;
 };
 

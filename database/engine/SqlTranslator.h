@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct sqlite3;
 
@@ -38,6 +39,17 @@ struct TranslatedStatement {
     // Further statements to run after sql, in the same transaction: an ALTER TABLE with
     // several ADD/DROP clauses yields one SQLite ALTER TABLE per clause.
     QStringList followingSql;
+
+    // A SELECT of one table file without DISTINCT, grouping or compound parts, in pieces, so
+    // that its rows can be read from the table itself instead of from a copy of the result.
+    struct SingleTable {
+        QString from;           // "t0.daten AS H"
+        QString alias;          // "H"
+        QString items;          // the select list
+        QString where;          // the condition; empty when there is none
+        QStringList orderTerms; // each with its ASC or DESC
+    };
+    std::optional<SingleTable> singleTable = std::nullopt;
 };
 
 // Translates one statement of the suite's local SQL dialect (see the translator's tests) to

@@ -25,5 +25,8 @@ inline constexpr const char *kDateFormat = "yyyy-MM-dd";
 inline constexpr const char *kTimeFormat = "HH:mm:ss";
 // Collation registered on every connection: German order of the suite's locale.
 inline constexpr const char *kGermanCollation = "DEUTSCH";
+// Function registered on every connection: the German sort key of a value (ORDER BY and the
+// sort indexes of tables use it).
+inline constexpr const char *kSortKeyFunction = "engine_sortkey";
 
 } // namespace engine
