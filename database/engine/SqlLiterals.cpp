@@ -14,8 +14,9 @@ QString doubled(QString text, QChar quote)
     return quote + text.replace(quote, QString(2, quote)) + quote;
 }
 
-// "d.M.yyyy" or "yyyy-MM-dd", optionally followed (after blanks or ", ") by "H:mm[:ss]".
-std::optional<QDateTime> parseDialectDateTime(const QString &text, bool *hasTime)
+// "d.M.yyyy" or "yyyy-MM-dd", optionally followed (after blanks or ", ") by "H:mm[:ss]": a date
+// and a wall-clock time, taken as written (no time zone is asked).
+std::optional<std::pair<QDate, QTime>> parseDialectDateTime(const QString &text, bool *hasTime)
 {
     static const QRegularExpression german(
         QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})(?:,?\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
@@ -41,7 +42,7 @@ std::optional<QDateTime> parseDialectDateTime(const QString &text, bool *hasTime
                                 : QTime(0, 0);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    return std::pair{date, time};
 }
 
 std::optional<QTime> parseDialectTime(const QString &text)
@@ -87,11 +88,12 @@ std::optional<QString> storedLiteral(SqlFieldType type, const QString &text)
     switch (type) {
     case SqlFieldType::Timestamp:
         if (const auto stamp = parseDialectDateTime(text, &hasTime))
-            return sqliteStringLiteral(stamp->toString(QLatin1String(kTimestampFormat)));
+            return sqliteStringLiteral(stamp->first.toString(QLatin1String(kDateFormat)) + QLatin1Char(' ')
+                                       + stamp->second.toString(QLatin1String(kTimeFormat)));
         return std::nullopt;
     case SqlFieldType::Date:
         if (const auto stamp = parseDialectDateTime(text, &hasTime))
-            return sqliteStringLiteral(stamp->date().toString(QLatin1String(kDateFormat)));
+            return sqliteStringLiteral(stamp->first.toString(QLatin1String(kDateFormat)));
         return std::nullopt;
     case SqlFieldType::Time:
         if (const auto time = parseDialectTime(text))
