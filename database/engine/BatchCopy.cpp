@@ -1,9 +1,16 @@
 #include "BatchCopy.h"
 
+#include "Abort.h"
 #include "FieldValue.h"
+#include "Query.h"
+#include "QueryResult.h"
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
 #include "Table.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
 
 namespace engine {
 
@@ -27,7 +34,158 @@ QList<FieldPair> matchFields(const FieldDefs &source, const FieldDefs &target, B
     return pairs;
 }
 
+// Counts the records a copy reads (a function in its WHERE) and asks the caller's progress
+// whether to go on; SQLite's progress handler asks also while it sorts.
+struct CopyProgress {
+    const BatchCopy::Progress *progress = nullptr;
+    qint64 read = 0;
+    bool stopped = false;
+
+    bool goOn(qint64 shown)
+    {
+        if (!stopped && progress && *progress && !(*progress)(shown))
+            stopped = true;
+        return !stopped;
+    }
+};
+
+void countFunction(sqlite3_context *context, int, sqlite3_value **)
+{
+    auto *counter = static_cast<CopyProgress *>(sqlite3_user_data(context));
+    if ((++counter->read & 1023) == 0 && !counter->goOn(counter->read)) {
+        sqlite3_result_error(context, "abgebrochen", -1);
+        return;
+    }
+    sqlite3_result_int(context, 1);
+}
+
+int handlerFunction(void *data)
+{
+    auto *counter = static_cast<CopyProgress *>(data);
+    return counter->goOn(counter->read > 0 ? counter->read : -1) ? 0 : 1;
+}
+
+// The statement's select, counting the records it reads when it is one of a single table.
+QString countingSelect(const TranslatedStatement &statement)
+{
+    if (!statement.singleTable)
+        return withoutTrailingSemicolon(statement.sql);
+    const TranslatedStatement::SingleTable &select = *statement.singleTable;
+    QString sql = QStringLiteral("SELECT ") + select.items + QStringLiteral(" FROM ") + select.from
+        + QStringLiteral(" WHERE engine_zaehlen()");
+    if (!select.where.isEmpty())
+        sql += QStringLiteral(" AND (") + select.where + QLatin1Char(')');
+    if (!select.orderTerms.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + select.orderTerms.join(QLatin1String(", "));
+    return sql;
+}
+
+// Source columns in target order for an append, when every result column has a partner of
+// the same type (and room enough) and the target counts nothing by itself; else empty.
+QStringList appendColumns(const ResultColumns &result, const FieldDefs &target)
+{
+    QStringList columns;
+    for (const FieldDef &field : target) {
+        if (field.type == FieldType::AutoInc)
+            return {};
+    }
+    for (int i = 0; i < result.names.size(); ++i) {
+        const int t = indexOfField(target, result.names.at(i));
+        const auto source = FieldDef::fromDeclaredType(result.names.at(i), result.types.at(i));
+        if (t < 0 || !source || source->type != target.at(t).type
+            || (source->type == FieldType::Text && source->size > target.at(t).size))
+            return {};
+        columns.append(quoteIdentifier(target.at(t).name));
+    }
+    return columns;
+}
+
 } // namespace
+
+int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QString &targetFolder,
+                         const QString &targetFile, Mode mode, const Progress &progress)
+{
+    const TranslatedStatement statement = translateSql(sql, FolderSchemaLookup(folder));
+    if (statement.kind != TranslatedStatement::Kind::Select)
+        throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
+    const Table target(targetFolder, targetFile);
+    if (mode == Mode::Append && !target.exists())
+        throw EngineError(QStringLiteral("Die Zieltabelle \"%1\" wurde nicht gefunden.").arg(targetFile));
+    // A new table is written beside the old one and replaces it when complete.
+    const QString path = mode == Mode::Create ? target.filePath() + QLatin1String(".teil") : target.filePath();
+    if (mode == Mode::Create) {
+        Table(path).remove();
+        QDir().mkpath(QFileInfo(path).path());
+    }
+    CopyProgress counter{&progress};
+    int copied = 0;
+    {
+        auto connection = SqliteConnection::open(path, mode == Mode::Create ? SqliteConnection::Mode::Create
+                                                                            : SqliteConnection::Mode::ReadWrite);
+        if (mode == Mode::Append)
+            checkTableAccess(*connection);
+        attachTables(*connection, folder, statement);
+        sqlite3 *db = connection->handle();
+        sqlite3_create_function_v2(db, "engine_zaehlen", 0, SQLITE_UTF8, &counter, &countFunction, nullptr, nullptr, nullptr);
+        sqlite3_progress_handler(db, 200000, &handlerFunction, &counter);
+        try {
+            const QString select = withoutTrailingSemicolon(statement.sql);
+            const ResultColumns result = describeResult(*connection, select);
+            QString insert = QStringLiteral("INSERT INTO main.%1 ").arg(QLatin1String(kDataTable));
+            if (mode == Mode::Append) {
+                const QStringList columns = appendColumns(result, fieldDefsOf(*connection));
+                if (columns.isEmpty()) {
+                    // Fields that differ: converted record by record.
+                    detachTables(*connection, statement);
+                    connection.reset();
+                    Query query(folder);
+                    query.setSql(sql);
+                    return copy(query, targetFolder, targetFile, mode);
+                }
+                insert += QLatin1Char('(') + columns.join(QLatin1String(", ")) + QStringLiteral(") ");
+            }
+            // Only the target is written; the tables read stay open to other writers.
+            connection->exec(QStringLiteral("BEGIN"));
+            if (mode == Mode::Create) {
+                QStringList columns;
+                for (int i = 0; i < result.names.size(); ++i)
+                    columns.append((quoteIdentifier(result.names.at(i)) + QLatin1Char(' ') + result.types.at(i)).trimmed());
+                connection->exec(QStringLiteral("CREATE TABLE main.%1 (%2)").arg(QLatin1String(kDataTable), columns.join(QLatin1String(", "))));
+                connection->exec(QStringLiteral("CREATE TABLE main.%1 (key TEXT PRIMARY KEY, value TEXT)").arg(QLatin1String(kMetaTable)));
+            }
+            copied = connection->exec(insert + countingSelect(statement), {});
+            if (mode == Mode::Create) {
+                // An expression's empty text is a blank, as a copy through the fields makes it.
+                for (int i = 0; i < result.names.size(); ++i) {
+                    if (result.types.at(i).isEmpty())
+                        connection->exec(QStringLiteral("UPDATE main.%1 SET %2 = NULL WHERE %2 = ''")
+                                             .arg(QLatin1String(kDataTable), quoteIdentifier(result.names.at(i))));
+                }
+                typeExpressionColumns(*connection, result.names, result.types);
+            }
+            connection->exec(QStringLiteral("COMMIT"));
+        } catch (const EngineError &) {
+            if (sqlite3_get_autocommit(db) == 0)
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            detachTables(*connection, statement);
+            connection.reset();
+            if (mode == Mode::Create)
+                Table(path).remove();
+            if (counter.stopped)
+                throw Abort{};
+            throw;
+        }
+        detachTables(*connection, statement);
+    }
+    if (mode == Mode::Create) {
+        Table(target.filePath()).remove();
+        if (!QFile::rename(path, target.filePath())) {
+            Table(path).remove();
+            throw EngineError(QStringLiteral("Die Tabelle \"%1\" kann nicht geschrieben werden.").arg(targetFile));
+        }
+    }
+    return copied;
+}
 
 int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString &targetFile, Mode mode)
 {

@@ -1,0 +1,129 @@
+#include "QueryResult.h"
+
+#include "SqliteConnection.h"
+#include "StorageConventions.h"
+#include "Table.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxAttachedTables = 10;
+
+} // namespace
+
+QString schemaName(const SqlTableRef &table)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(table.schema).hasMatch())
+        throw EngineError(QStringLiteral("Ungültiger Schemaname \"%1\".").arg(table.schema));
+    return table.schema;
+}
+
+// Attaches the files a statement uses; every file must exist except the one it creates.
+void attachTables(SqliteConnection &connection, const QString &folder, const TranslatedStatement &statement)
+{
+    if (statement.tables.size() > kMaxAttachedTables)
+        throw EngineError(QStringLiteral("Eine SQL-Anweisung kann höchstens %1 Tabellen verwenden (hier: %2).")
+                              .arg(kMaxAttachedTables)
+                              .arg(statement.tables.size()));
+    for (int i = 0; i < statement.tables.size(); ++i) {
+        const SqlTableRef &table = statement.tables.at(i);
+        const QString path = resolveTableFile(folder, table.fileName);
+        const bool creates = statement.kind == TranslatedStatement::Kind::CreateTable && i == 0;
+        if (creates && QFileInfo::exists(path))
+            throw EngineError(QStringLiteral("Die Tabelle \"%1\" existiert bereits.").arg(table.fileName));
+        if (!creates && !QFileInfo(path).isFile())
+            throw EngineError(QStringLiteral("Die Tabelle \"%1\" wurde nicht gefunden.").arg(table.fileName));
+        connection.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaName(table)), {path});
+        if (!creates) {
+            const QString stored = connection.metaValue(QStringLiteral("password_hash"), table.schema);
+            if (!stored.isEmpty())
+                Table(path).checkAccess();
+        }
+    }
+}
+
+void detachTables(SqliteConnection &connection, const TranslatedStatement &statement)
+{
+    for (const SqlTableRef &table : statement.tables)
+        sqlite3_exec(connection.handle(), QStringLiteral("DETACH DATABASE %1").arg(table.schema).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+}
+
+QString withoutTrailingSemicolon(QString sql)
+{
+    sql = sql.trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql = sql.left(sql.size() - 1).trimmed();
+    return sql;
+}
+
+namespace {
+
+// Declared type of a result column taken from its origin column; empty for an expression.
+QString originColumnType(const SqliteStatement &select, int column)
+{
+    const auto field = FieldDef::fromDeclaredType(QString(), select.columnDeclaredType(column));
+    return field ? field->columnType() : QString();
+}
+
+} // namespace
+
+// Gives expression columns (stored untyped) the type of their values, rebuilding the table.
+void typeExpressionColumns(SqliteConnection &connection, const QStringList &names, const QStringList &types)
+{
+    if (!types.contains(QString()))
+        return;
+    const QString table = QLatin1String(kDataTable);
+    QStringList columns;
+    for (int i = 0; i < names.size(); ++i) {
+        QString type = types.at(i);
+        if (type.isEmpty()) {
+            const QString column = quoteIdentifier(names.at(i));
+            const QString kind = connection.queryValue(QStringLiteral("SELECT typeof(%1) FROM %2 WHERE %1 IS NOT NULL LIMIT 1")
+                                                           .arg(column, table)).toString();
+            if (kind == QLatin1String("integer")) {
+                type = QStringLiteral("INTEGER");
+            } else if (kind == QLatin1String("real")) {
+                type = QStringLiteral("FLOAT");
+            } else {
+                const int longest = connection.queryValue(QStringLiteral("SELECT max(length(%1)) FROM %2").arg(column, table)).toInt();
+                type = longest > 255 ? FieldDef(QString(), FieldType::Memo, 1).columnType()
+                                     : QStringLiteral("CHAR(%1)").arg(qMax(1, longest));
+            }
+        }
+        columns.append(quoteIdentifier(names.at(i)) + QLatin1Char(' ') + type);
+    }
+    connection.exec(QStringLiteral("CREATE TABLE main.typisiert (%1)").arg(columns.join(QLatin1String(", "))));
+    connection.exec(QStringLiteral("INSERT INTO main.typisiert SELECT * FROM main.%1 ORDER BY rowid").arg(table));
+    connection.exec(QStringLiteral("DROP TABLE main.%1").arg(table));
+    connection.exec(QStringLiteral("ALTER TABLE main.typisiert RENAME TO %1").arg(table));
+}
+
+
+ResultColumns describeResult(SqliteConnection &connection, const QString &select)
+{
+    ResultColumns result;
+    SqliteStatement probe(connection.handle(), select);
+    QSet<QString> used;
+    for (int i = 0; i < probe.columnCount(); ++i) {
+        QString name = probe.columnName(i);
+        if (name.isEmpty())
+            name = QStringLiteral("Feld%1").arg(i + 1);
+        const QString base = name;
+        for (int n = 1; used.contains(name.toLower()); ++n)
+            name = base + QLatin1Char('_') + QString::number(n);
+        used.insert(name.toLower());
+        result.names.append(name);
+        result.types.append(originColumnType(probe, i));
+    }
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SqlTranslator.h"
+
+#include <QString>
+#include <QStringList>
+
+// What a query result and a copy of it share: attaching the statement's table files, the
+// names and types of the result's columns. Engine-internal.
+namespace engine {
+
+class SqliteConnection;
+
+// The schema a statement's table file is attached as; refuses anything but a plain name.
+QString schemaName(const SqlTableRef &table);
+
+// Attaches the files a statement uses; every file must exist except the one it creates.
+void attachTables(SqliteConnection &connection, const QString &folder, const TranslatedStatement &statement);
+void detachTables(SqliteConnection &connection, const TranslatedStatement &statement);
+
+QString withoutTrailingSemicolon(QString sql);
+
+// Column names of a result, made unique ("Feld<n>" for a nameless one), with the declared
+// type of the column each comes from; empty types for expressions.
+struct ResultColumns {
+    QStringList names;
+    QStringList types;
+};
+ResultColumns describeResult(SqliteConnection &connection, const QString &select);
+
+// Gives the expression columns of main.daten the type of their values, rebuilding the table.
+void typeExpressionColumns(SqliteConnection &connection, const QStringList &names, const QStringList &types);
+
+} // namespace engine
