@@ -42,6 +42,7 @@ bool TDM::ListeLaden(const QString &datei)
     const QFileInfo info(datei);
     if (!info.exists())
         return false;
+    ListenaufbauAbwarten();
     d->listeFolgt = false;
     try {
         Table_Liste->close();

@@ -233,6 +233,22 @@ bool TDM::detailOeffnen(engine::DataSet &ds, const QString &kennung, const QStri
     return false;
 }
 
+// The orders asked for most (the result list by Suchfeld, names) read sort indexes, and the
+// control record is found through an index of its own. Made once, at the first open; a table
+// that cannot be written (backup-copy mode, a read-only share) is read without them.
+void TDM::HaupttabelleIndizieren(const QString &pfad)
+{
+    try {
+        engine::Table haupt(pfad);
+        if (!haupt.exists())
+            return;
+        haupt.addValueIndex(QStringLiteral("Satztyp"), QStringLiteral("#"));
+        haupt.addSortIndex(QStringLiteral("Suchfeld"));
+        haupt.addSortIndex(QStringLiteral("Name;VorName"));
+    } catch (const engine::EngineError &) {
+    }
+}
+
 bool TDM::TabellenOeffnen(const QString &pfad)
 {
     if (Table1->isActive())
@@ -243,6 +259,7 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     if (!QDir(ordner).exists())
         return false;
 
+    HaupttabelleIndizieren(pfad);
     try {
         if (!tabelleOeffnenGeprueft(*Table1, ordner, info.fileName(), QStringLiteral("ID_0")))
             throw engine::EngineError(QString());
@@ -342,8 +359,8 @@ void TDM::TableOpen(bool neuOeffnen)
         }
     }
 
-    // In every case.
-    beobachter().problemPanelZeigen(!AlleOpen() || !Table_Liste->isActive());
+    // In every case (a list still being built comes with its own answer).
+    beobachter().problemPanelZeigen(!AlleOpen() || (!Table_Liste->isActive() && !listenImAufbau()));
     if (Table1->isActive() && Table1->isEditing())
         Table1->cancel();
 }
@@ -505,7 +522,6 @@ bool TDM::AbsenderReparieren()
 
 void TDM::OeffnenAbschliessen()
 {
-    const DatenbankPfade &p = AktuelleDatenbank();
     try {
         const QString sender = BenutzerWertLesen(QStringLiteral("StandardBenutzer"), QStringLiteral("1"));
         if (Table_Absender->isActive())
@@ -519,19 +535,36 @@ void TDM::OeffnenAbschliessen()
                 TabelleOeffnen(*ds, dateiPfad(ordner, datei), QStringLiteral("ID_0"));
         }
         VorlagenAuffrischen();
-        ErgebnislisteAufbauen();
-        GeburtstagslisteAufbauen();
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), MessageKind::Error);
     }
+    // Built in the background, the lists come after the rest; what needs them waits for them.
+    if (m_listenImHintergrund) {
+        ListenAufbauen([this] { SteuersatzVerlassen(); });
+        OeffnenAbschliessenSchluss(false);
+    } else {
+        ListenAufbauen([] {});
+        OeffnenAbschliessenSchluss(true);
+    }
+}
+
+void TDM::OeffnenAbschliessenSchluss(bool mitListe)
+{
     if (!AlleOpen())
         return;
-    DatenbankVerknuepfungAnlegen(p);
+    DatenbankVerknuepfungAnlegen(AktuelleDatenbank());
     setAktuelleSeite(1);
-    if (Table1->isActive() && Table1->asString(QStringLiteral("Satztyp")) == QLatin1String("#"))
-        ListeGefolgt();
+    if (mitListe)
+        SteuersatzVerlassen();
     ScrollEnde();
     TimerLast.start();
+}
+
+// The control record is never the address shown: the list's current record is.
+void TDM::SteuersatzVerlassen()
+{
+    if (Table1->isActive() && Table1->asString(QStringLiteral("Satztyp")) == QLatin1String("#"))
+        ListeGefolgt();
 }
 
 // Address layouts and the district table older than the program's own get replaced.
@@ -554,20 +587,4 @@ void TDM::VorlagenAuffrischen()
         TabellenDateienLoeschen(bezirk);
         SystemtabelleBereitstellen(QStringLiteral("S_Bezirk.db"));
     }
-}
-
-// The current result list: every ordinary record, ordered by Suchfeld, in "temp_liste.db".
-void TDM::ErgebnislisteAufbauen()
-{
-    const QString temp = arbeitsOrdner();
-    QueryS->close();
-    QueryS->setFolder(m_ordner);
-    QueryS->setSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_datei
-                   + QStringLiteral("\" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
-    QueryS->open();
-    Table_Liste->close();
-    engine::BatchCopy::copy(*QueryS, temp, QStringLiteral("temp_liste.db"));
-    QueryS->close();
-    Table_Liste->setTable(temp, QStringLiteral("temp_liste.db"));
-    Table_Liste->open();
 }

@@ -52,16 +52,14 @@ bool TFormMR::listeAusSql(const QString &sql, const QString &listenName)
 {
     if (!m_dm.Table1->isActive())
         return false;
+    m_dm.ListenaufbauAbwarten();
     const QString temp = SpezialOrdner(QStringLiteral("TEM"), 1);
     QDir().mkpath(temp);
     DataSet &liste = *m_dm.Table_Liste;
     try {
-        engine::Query abfrage(m_dm.datenbankOrdner());
-        abfrage.setSql(sql);
-        abfrage.open();
+        // Written by SQLite in one statement; an error leaves the previous list as it was.
+        engine::BatchCopy::copyQuery(m_dm.datenbankOrdner(), sql, temp, QStringLiteral("temp_liste.db"));
         liste.close();
-        engine::BatchCopy::copy(abfrage, temp, QStringLiteral("temp_liste.db"));
-        abfrage.close();
         liste.setTable(temp, QStringLiteral("temp_liste.db"));
         liste.open();
     } catch (const engine::EngineError &e) {

@@ -302,6 +302,9 @@ void Table::addSortIndex(const QString &fieldList)
     checkTableAccess(*connection);
     const FieldDefs fields = namedFields(readFieldDefs(*connection), splitFieldList(fieldList));
     const QString name = sortIndexName(fields);
+    // Usually it is there already: a look needs no write lock.
+    if (indexExists(*connection, name) && connection->metaValue(kMetaSortCollation) == GermanCollation::instance().version())
+        return;
     WriteTransaction transaction(*connection, true);
     refreshSortIndexes(*connection);
     if (!indexExists(*connection, name)) {

@@ -360,6 +360,9 @@ void DataSetTest::filter_data()
     QTest::newRow("equal") << "[Satztyp] = 'H'" << "1,3";
     QTest::newRow("without case") << "[Satztyp] = 'h'" << "1,3";
     QTest::newRow("greater than control record") << "[Satztyp] > '#'" << "1,2,3,4";
+    QTest::newRow("value without letters") << "[Satztyp] = '#'" << "5";
+    QTest::newRow("not a value without letters, blank included") << "NOT [Ort] = '#' AND NOT [Satztyp] = '#'" << "1,2,3,4";
+    QTest::newRow("digits") << "[ID_0] = '3' OR [ID_0] = '4'" << "3,4";
     QTest::newRow("and") << "[Ort] = 'köln' AND [Satztyp] > '#'" << "2,3";
     QTest::newRow("or with parentheses") << "([Satztyp] = 'L' OR [Satztyp] = 'V') AND NOT [Ort] = 'Aachen'" << "2";
     QTest::newRow("umlaut without case") << "[Name] = 'öztürk'" << "4";

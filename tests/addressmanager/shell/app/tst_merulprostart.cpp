@@ -106,6 +106,9 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
     QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ beispiel.db ]")));
     QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
+    // The lists come from a worker thread while the window is shown.
+    QTRY_VERIFY_WITH_TIMEOUT(!dm.listenImAufbau(), 20000);
+    QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
     // Every ordinary record is listed: the addresses and the link records of further addresses.
     QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen + int(beispiel::weitereAdressen().size()));
 
