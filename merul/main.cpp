@@ -19,6 +19,7 @@ QList<Befehl> befehle()
         BefehlNeu(),
         BefehlStruktur(),
         BefehlSql(),
+        BefehlSqlDatei(),
         BefehlPruefen(),
         BefehlAnlegen(),
         BefehlAendern(),

@@ -680,7 +680,8 @@ QString SqlParser::attach(const QString &fileName)
     }
     if (m_tables.size() >= kMaxAttachedFiles)
         throw EngineError(QStringLiteral("Eine SQL-Anweisung darf höchstens %1 Tabellen verwenden.").arg(kMaxAttachedFiles));
-    const QString schema = QStringLiteral("t%1").arg(m_tables.size());
+    const QString given = m_schema.schemaFor(fileName);
+    const QString schema = given.isEmpty() ? QStringLiteral("t%1").arg(m_tables.size()) : given;
     m_tables.append({fileName, schema});
     return schema;
 }

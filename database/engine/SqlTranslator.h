@@ -23,6 +23,9 @@ public:
     // Declared size of a CHAR(n) field; 0 when unknown. Texts written by INSERT and UPDATE
     // are cut to it.
     virtual int fieldSize(const QString &tableFile, const QString &field) const { return 0; }
+    // The schema name the file is attached as; empty to let the translator number them
+    // (t0, t1, ...). A run of statements on one connection keeps each file's name.
+    virtual QString schemaFor(const QString &tableFile) const { return {}; }
 };
 
 // A table file a statement uses, and the schema name under which it must be attached.

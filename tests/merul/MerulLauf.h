@@ -12,10 +12,12 @@ struct Lauf {
     QString fehler;
 };
 
-inline Lauf merul(const QStringList &argumente)
+inline Lauf merul(const QStringList &argumente, const QByteArray &eingabe = {})
 {
     QProcess p;
     p.start(QCoreApplication::applicationDirPath() + "/../../bin/merul", argumente);
+    p.write(eingabe);
+    p.closeWriteChannel();
     Lauf l;
     if (!p.waitForFinished(60000))
         return l;
