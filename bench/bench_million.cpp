@@ -482,20 +482,16 @@ void einfuegungen()
         if (merulKennt(QStringLiteral("--datei"))) {
             suite << programmZeit(merul(), {QStringLiteral("sql"), ordner, QStringLiteral("--datei"), datei});
         } else {
-            // Without batch files: one multi-row statement of ~470 rows per call.
+            // Without batch files: one multi-row statement of up to 470 rows per call, rows of
+            // the same fields together.
+            QMap<QString, QStringList> gruppen;
+            for (const QString &anweisung : anweisungen)
+                gruppen[anweisung.section(QStringLiteral(" VALUES "), 0, 0)] << anweisung.section(QStringLiteral(" VALUES "), 1);
             QElapsedTimer uhr;
             uhr.start();
-            for (int von = 0; von < anweisungen.size(); von += 470) {
-                QStringList zeilen;
-                const QString kopf = anweisungen.at(von).section(QStringLiteral(" VALUES "), 0, 0);
-                for (int i = von; i < qMin(int(anweisungen.size()), von + 470); ++i) {
-                    if (anweisungen.at(i).section(QStringLiteral(" VALUES "), 0, 0) != kopf) {
-                        programmZeit(merul(), {QStringLiteral("sql"), ordner, anweisungen.at(i)});
-                        continue;
-                    }
-                    zeilen << anweisungen.at(i).section(QStringLiteral(" VALUES "), 1);
-                }
-                programmZeit(merul(), {QStringLiteral("sql"), ordner, kopf + QStringLiteral(" VALUES ") + zeilen.join(QStringLiteral(", "))});
+            for (auto it = gruppen.cbegin(); it != gruppen.cend(); ++it) {
+                for (int von = 0; von < it->size(); von += 470)
+                    programmZeit(merul(), {QStringLiteral("sql"), ordner, it.key() + QStringLiteral(" VALUES ") + it->mid(von, 470).join(QStringLiteral(", "))});
             }
             suite << uhr.nsecsElapsed() / 1e6;
         }
