@@ -34,7 +34,7 @@ namespace {
 constexpr int kAdressen = 1000000;
 constexpr int kEinfuegungen = 100000;
 // Bump when the generated data change, so the cached database is built anew.
-constexpr const char *kDatenStand = "3";
+constexpr const char *kDatenStand = "4";
 
 QString g_programme; // folder of merul (the suite's bin folder)
 
@@ -351,7 +351,10 @@ void sortierung(const QString &ordner)
          "SELECT H.ID_0, H.Ort, H.Strasse FROM \"adressen.db\" H ORDER BY H.Ort, H.Strasse",
          "SELECT ID_0, Ort, Strasse FROM daten ORDER BY Ort, Strasse", kAdressen + 1, 1.5},
     };
+    const int nurFall = qEnvironmentVariableIntValue("BENCH_FALL"); // 1-based, for profiling one case
     for (const Fall &f : faelle) {
+        if (nurFall > 0 && &f - faelle + 1 != nurFall)
+            continue;
         const double suite = bestes([&] { suiteLesen(ordner, QString::fromUtf8(f.suite), f.zeilen); }, 3);
         const double direkt = bestes([&] { direktLesen(db, f.sqlite); }, 3);
         festhalten({QString::fromUtf8(f.aufgabe), suite, direkt, f.ziel, QStringLiteral("ms")});

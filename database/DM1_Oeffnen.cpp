@@ -243,7 +243,8 @@ void TDM::HaupttabelleIndizieren(const QString &pfad)
         if (!haupt.exists())
             return;
         haupt.addValueIndex(QStringLiteral("Satztyp"), QStringLiteral("#"));
-        haupt.addSortIndex(QStringLiteral("Suchfeld"));
+        // carrying what the result list shows, the index alone gives the list
+        haupt.addSortIndex(QStringLiteral("Suchfeld"), QStringLiteral("Satztyp;ID_0;Filtertyp"));
         haupt.addSortIndex(QStringLiteral("Name;VorName"));
     } catch (const engine::EngineError &) {
     }

@@ -65,19 +65,24 @@ int handlerFunction(void *data)
     return counter->goOn(counter->read > 0 ? counter->read : -1) ? 0 : 1;
 }
 
-// The statement's select, counting the records it reads when it is one of a single table.
-QString countingSelect(const TranslatedStatement &statement)
+// The statement's select, counting the records it reads when it is one of a single table,
+// sorted instead of read along a sort index that does not answer it by itself.
+QString countingSelect(SqliteConnection &connection, const TranslatedStatement &statement)
 {
     if (!statement.singleTable)
         return withoutTrailingSemicolon(statement.sql);
     const TranslatedStatement::SingleTable &select = *statement.singleTable;
-    QString sql = QStringLiteral("SELECT ") + select.items + QStringLiteral(" FROM ") + select.from
-        + QStringLiteral(" WHERE engine_zaehlen()");
-    if (!select.where.isEmpty())
-        sql += QStringLiteral(" AND (") + select.where + QLatin1Char(')');
-    if (!select.orderTerms.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + select.orderTerms.join(QLatin1String(", "));
-    return sql;
+    const auto sql = [&](const QStringList &order) {
+        QString text = QStringLiteral("SELECT ") + select.items + QStringLiteral(" FROM ") + select.from
+            + QStringLiteral(" WHERE engine_zaehlen()");
+        if (!select.where.isEmpty())
+            text += QStringLiteral(" AND (") + select.where + QLatin1Char(')');
+        if (!order.isEmpty())
+            text += QStringLiteral(" ORDER BY ") + order.join(QLatin1String(", "));
+        return text;
+    };
+    const QString indexed = sql(select.orderTerms);
+    return readsSortIndexRowByRow(connection, indexed) ? sql(unindexedOrder(select.orderTerms)) : indexed;
 }
 
 // Source columns in target order for an append, when every result column has a partner of
@@ -153,7 +158,7 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 connection->exec(QStringLiteral("CREATE TABLE main.%1 (%2)").arg(QLatin1String(kDataTable), columns.join(QLatin1String(", "))));
                 connection->exec(QStringLiteral("CREATE TABLE main.%1 (key TEXT PRIMARY KEY, value TEXT)").arg(QLatin1String(kMetaTable)));
             }
-            copied = connection->exec(insert + countingSelect(statement), {});
+            copied = connection->exec(insert + countingSelect(*connection, statement), {});
             if (mode == Mode::Create) {
                 // An expression's empty text is a blank, as a copy through the fields makes it.
                 for (int i = 0; i < result.names.size(); ++i) {

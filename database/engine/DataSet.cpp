@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "FilterExpression.h"
+#include "QueryResult.h"
 #include "RecordWindow.h"
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
@@ -25,6 +26,7 @@ constexpr int kPeekCacheRows = 256;
 // Records read per statement: each statement outside a transaction takes and drops the file's
 // read lock, which costs far more than the read itself.
 constexpr int kReadWindow = 256;
+constexpr int kMissesBeforeAllFields = 3;
 
 QString dataTable() { return QLatin1String(kDataTable); }
 
@@ -57,6 +59,7 @@ public:
     // A result view (Query): its columns that are no fields, and its own order.
     QStringList hiddenColumns;
     QStringList resultOrder;
+    bool resultFiltered = false; // the view has a condition of its own
     QList<qint64> keys;
     mutable QHash<qint64, int> positions;
     mutable bool positionsValid = false;
@@ -68,6 +71,8 @@ public:
     // The records around the cursor, read on demand: only the columns asked for so far.
     mutable RecordWindow window;
     mutable QVector<int> windowSlot; // field index -> slot in the window's rows, -1 until asked for
+    mutable int missPosition = -1;   // record at which the window lacked fields asked for
+    mutable int misses = 0;
     mutable std::unique_ptr<SqliteStatement> fullRowStatement;
     mutable std::unique_ptr<SqliteStatement> orderStatement;
     mutable QHash<QString, int> fieldLookup;
@@ -187,13 +192,13 @@ public:
 
     bool ordersByResult() const { return indexFields.isEmpty() && !resultOrder.isEmpty(); }
 
-    QString orderBy() const
+    QString orderBy(bool unindexed = false) const
     {
         QStringList columns;
         if (ordersByResult()) {
             // Ties in the order of the records; descending with a descending order, so that
             // a sort index read backwards serves the whole order.
-            columns = resultOrder;
+            columns = unindexed ? unindexedOrder(resultOrder) : resultOrder;
             columns.append(resultOrder.constLast().endsWith(QLatin1String(" DESC")) ? QStringLiteral("rowid DESC")
                                                                                    : QStringLiteral("rowid"));
             return columns.join(QLatin1String(", "));
@@ -221,8 +226,14 @@ public:
     {
         QVariantList values;
         const QString where = condition(values);
-        SqliteStatement select(connection->handle(), QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
-                                                         .arg(dataTable(), where, orderBy()));
+        const QString keysSql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3");
+        QString sql = keysSql.arg(dataTable(), where, orderBy());
+        // A sort index gives the keys alone without touching the table; with a condition to
+        // test on every record a sort is quicker.
+        if (ordersByResult() && (resultFiltered || where != QLatin1String("1"))
+            && readsSortIndexRowByRow(*connection, sql, values))
+            sql = keysSql.arg(dataTable(), where, orderBy(true));
+        SqliteStatement select(connection->handle(), sql);
         select.bindAll(values);
         QList<qint64> fresh;
         while (select.step())
@@ -260,8 +271,23 @@ public:
     int heldSlot(int index) const
     {
         int &slot = windowSlot[index];
-        if (slot < 0)
-            slot = window.slotOf(fields.at(index).name);
+        if (slot < 0) {
+            // A field the window lacks for the record in hand: after a few of these the caller
+            // reads whole records, and the window takes every field at once instead of being
+            // read again for each.
+            if (window.holds(pos)) {
+                misses = missPosition == pos ? misses + 1 : 1;
+                missPosition = pos;
+            }
+            if (misses >= kMissesBeforeAllFields && missPosition == pos) {
+                for (int i = 0; i < fields.size(); ++i) {
+                    if (windowSlot[i] < 0)
+                        windowSlot[i] = window.slotOf(fields.at(i).name);
+                }
+            } else {
+                slot = window.slotOf(fields.at(index).name);
+            }
+        }
         if (!window.holds(pos)) {
             QVariantList values;
             const QString where = condition(values);
@@ -592,10 +618,11 @@ void DataSet::close()
     d->fire(afterClose);
 }
 
-void DataSet::setResultLayout(const QStringList &hiddenColumns, const QStringList &orderTerms)
+void DataSet::setResultLayout(const QStringList &hiddenColumns, const QStringList &orderTerms, bool filtered)
 {
     d->hiddenColumns = hiddenColumns;
     d->resultOrder = orderTerms;
+    d->resultFiltered = filtered;
 }
 
 void DataSet::setActive(bool active) { active ? open() : close(); }

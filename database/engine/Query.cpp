@@ -95,7 +95,7 @@ void Query::openAsView(SqliteConnection &connection, const TranslatedStatement::
     if (!select.where.isEmpty())
         sql += QStringLiteral(" WHERE ") + select.where;
     connection.exec(sql);
-    setResultLayout(hidden, order);
+    setResultLayout(hidden, order, !select.where.isEmpty());
 }
 
 int Query::execSql()

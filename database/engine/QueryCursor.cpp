@@ -37,11 +37,20 @@ QueryCursor::~QueryCursor()
 
 void QueryCursor::prepare(const TranslatedStatement &statement)
 {
-    const QString select = withoutTrailingSemicolon(statement.sql);
+    QString select = withoutTrailingSemicolon(statement.sql);
     const ResultColumns columns = describeResult(*m_connection, select);
     m_names = columns.names;
     for (int i = 0; i < columns.names.size(); ++i)
         m_fields.append(FieldDef::fromDeclaredType(columns.names.at(i), columns.types.at(i)));
+    // Every row is read: along a sort index only when it answers the statement by itself.
+    if (statement.singleTable && !statement.singleTable->orderTerms.isEmpty()
+        && readsSortIndexRowByRow(*m_connection, select)) {
+        const TranslatedStatement::SingleTable &parts = *statement.singleTable;
+        select = QStringLiteral("SELECT ") + parts.items + QStringLiteral(" FROM ") + parts.from;
+        if (!parts.where.isEmpty())
+            select += QStringLiteral(" WHERE ") + parts.where;
+        select += QStringLiteral(" ORDER BY ") + unindexedOrder(parts.orderTerms).join(QLatin1String(", "));
+    }
     m_select = std::make_unique<SqliteStatement>(m_connection->handle(), select);
 }
 

@@ -126,4 +126,24 @@ ResultColumns describeResult(SqliteConnection &connection, const QString &select
     return result;
 }
 
+bool readsSortIndexRowByRow(SqliteConnection &connection, const QString &sql, const QVariantList &values)
+{
+    SqliteStatement plan(connection.handle(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    plan.bindAll(values);
+    while (plan.step()) {
+        const QString detail = plan.column(3).toString();
+        if (detail.contains(QLatin1String("USING INDEX daten_sortierung_")))
+            return true; // not "USING COVERING INDEX"
+    }
+    return false;
+}
+
+QStringList unindexedOrder(const QStringList &orderTerms)
+{
+    QStringList terms;
+    for (const QString &term : orderTerms)
+        terms.append(QLatin1Char('+') + term);
+    return terms;
+}
+
 } // namespace engine

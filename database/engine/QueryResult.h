@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 // What a query result and a copy of it share: attaching the statement's table files, the
 // names and types of the result's columns. Engine-internal.
@@ -30,5 +31,13 @@ ResultColumns describeResult(SqliteConnection &connection, const QString &select
 
 // Gives the expression columns of main.daten the type of their values, rebuilding the table.
 void typeExpressionColumns(SqliteConnection &connection, const QStringList &names, const QStringList &types);
+
+// An ORDER BY of sort keys reads a sort index when one fits. That pays when the index answers
+// the statement by itself; when each row must still be fetched from the table in the index's
+// order, one pass through the table and a sort are far quicker. True when the statement's
+// plan reads a sort index row by row from the table.
+bool readsSortIndexRowByRow(SqliteConnection &connection, const QString &sql, const QVariantList &values = {});
+// The same order terms, kept from using an index ("+" before each).
+QStringList unindexedOrder(const QStringList &orderTerms);
 
 } // namespace engine

@@ -75,12 +75,15 @@ FieldDefs namedFields(const FieldDefs &fields, const QStringList &names)
     return named;
 }
 
-QString sortIndexName(const FieldDefs &fields)
+QString sortIndexName(const FieldDefs &fields, const FieldDefs &carried)
 {
     QStringList names;
     for (const FieldDef &field : fields)
         names.append(field.name);
-    return kSortIndexPrefix + names.join(QLatin1Char('_'));
+    QStringList kept;
+    for (const FieldDef &field : carried)
+        kept.append(field.name);
+    return kSortIndexPrefix + names.join(QLatin1Char('_')) + (kept.isEmpty() ? QString() : QLatin1String("__") + kept.join(QLatin1Char('_')));
 }
 
 bool indexExists(SqliteConnection &connection, const QString &name)
@@ -296,31 +299,42 @@ bool Table::hasPassword() const
     return !connection->metaValue(kMetaPasswordHash).isEmpty();
 }
 
-void Table::addSortIndex(const QString &fieldList)
+void Table::addSortIndex(const QString &fieldList, const QString &carriedFields)
 {
     auto connection = SqliteConnection::open(m_path);
     checkTableAccess(*connection);
-    const FieldDefs fields = namedFields(readFieldDefs(*connection), splitFieldList(fieldList));
-    const QString name = sortIndexName(fields);
+    const FieldDefs all = readFieldDefs(*connection);
+    const FieldDefs fields = namedFields(all, splitFieldList(fieldList));
+    const FieldDefs carried = carriedFields.isEmpty() ? FieldDefs() : namedFields(all, splitFieldList(carriedFields));
+    const QString name = sortIndexName(fields, carried);
     // Usually it is there already: a look needs no write lock.
     if (indexExists(*connection, name) && connection->metaValue(kMetaSortCollation) == GermanCollation::instance().version())
         return;
     WriteTransaction transaction(*connection, true);
     refreshSortIndexes(*connection);
     if (!indexExists(*connection, name)) {
-        QStringList keys;
+        QStringList columns;
         for (const FieldDef &field : fields)
-            keys.append(QStringLiteral("%1(%2)").arg(QLatin1String(kSortKeyFunction), quoteIdentifier(field.name)));
+            columns.append(QStringLiteral("%1(%2)").arg(QLatin1String(kSortKeyFunction), quoteIdentifier(field.name)));
+        for (const FieldDef &field : carried)
+            columns.append(quoteIdentifier(field.name));
+        // The sorted fields themselves are carried too: a query showing them needs no table row.
+        for (const FieldDef &field : fields) {
+            if (!carried.isEmpty() && !carried.contains(field))
+                columns.append(quoteIdentifier(field.name));
+        }
         connection->exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                             .arg(quoteIdentifier(name), dataTable(), keys.join(QLatin1String(", "))));
+                             .arg(quoteIdentifier(name), dataTable(), columns.join(QLatin1String(", "))));
     }
     transaction.commit();
 }
 
-bool Table::hasSortIndex(const QString &fieldList) const
+bool Table::hasSortIndex(const QString &fieldList, const QString &carriedFields) const
 {
     auto connection = SqliteConnection::open(m_path, SqliteConnection::Mode::ReadOnly);
-    return indexExists(*connection, sortIndexName(namedFields(readFieldDefs(*connection), splitFieldList(fieldList))));
+    const FieldDefs all = readFieldDefs(*connection);
+    const FieldDefs carried = carriedFields.isEmpty() ? FieldDefs() : namedFields(all, splitFieldList(carriedFields));
+    return indexExists(*connection, sortIndexName(namedFields(all, splitFieldList(fieldList)), carried));
 }
 
 void Table::addValueIndex(const QString &field, const QString &value)

@@ -48,8 +48,10 @@ public:
     // (in this order, all ascending or all descending) reads the index instead of sorting.
     // The index keeps the collator's sort keys; when the collator's version changed since
     // they were made, every sort index of the table is rebuilt. Exclusive like addPrimaryKey.
-    void addSortIndex(const QString &fieldList);
-    bool hasSortIndex(const QString &fieldList) const;
+    // Carried fields are kept in the index as they are, so that a query reading only the
+    // sorted and the carried fields is answered by the index alone.
+    void addSortIndex(const QString &fieldList, const QString &carriedFields = QString());
+    bool hasSortIndex(const QString &fieldList, const QString &carriedFields = QString()) const;
     // An index on the few records whose field holds exactly this value, so that looking them
     // up does not read the whole table.
     void addValueIndex(const QString &field, const QString &value);

@@ -222,7 +222,7 @@ void TestDmOeffnen::steuersatz()
     QCOMPARE(dm->Table1->asString("Name"), QStringLiteral("Zander"));
 
     const engine::Table haupt(db->pfad());
-    QVERIFY(haupt.hasSortIndex("Suchfeld"));
+    QVERIFY(haupt.hasSortIndex("Suchfeld", "Satztyp;ID_0;Filtertyp"));
     QVERIFY(haupt.hasSortIndex("Name;VorName"));
     auto verbindung = engine::SqliteConnection::open(db->pfad(), engine::SqliteConnection::Mode::ReadOnly);
     QCOMPARE(verbindung->queryValue("SELECT count(*) FROM sqlite_master WHERE name LIKE 'daten_wert_Satztyp%'").toInt(), 1);
