@@ -9,6 +9,10 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "Query.h"
+#if __has_include("QueryCursor.h")
+#include "QueryCursor.h"
+#define HAT_VORWAERTSLESER 1
+#endif
 #include "Schema.h"
 #include "SqlTranslator.h"
 #include "TFormMR.h"
@@ -34,7 +38,7 @@ namespace {
 constexpr int kAdressen = 1000000;
 constexpr int kEinfuegungen = 100000;
 // Bump when the generated data change, so the cached database is built anew.
-constexpr const char *kDatenStand = "4";
+constexpr const char *kDatenStand = "5";
 
 QString g_programme; // folder of merul (the suite's bin folder)
 
@@ -316,6 +320,26 @@ qint64 direktLesen(sqlite3 *db, const char *sql)
     return zeichen;
 }
 
+qint64 suiteLesen(const QString &ordner, const QString &sql, int hoechstens);
+
+// Every row once, front to back, as the command line and the copies read a whole result
+// (before the forward reader existed, through the query's data set).
+qint64 suiteVorwaerts(const QString &ordner, const QString &sql)
+{
+#ifndef HAT_VORWAERTSLESER
+    return suiteLesen(ordner, sql, kAdressen + 1);
+#else
+    engine::QueryCursor zeilen(ordner, sql);
+    qint64 zeichen = 0;
+    while (zeilen.next()) {
+        for (int c = 0; c < zeilen.columnCount(); ++c)
+            zeichen += zeilen.text(c).size();
+    }
+    return zeichen;
+#endif
+}
+
+// The first rows of a result as a window shows them: the query's data set.
 qint64 suiteLesen(const QString &ordner, const QString &sql, int hoechstens)
 {
     engine::Query abfrage(ordner);
@@ -355,7 +379,10 @@ void sortierung(const QString &ordner)
     for (const Fall &f : faelle) {
         if (nurFall > 0 && &f - faelle + 1 != nurFall)
             continue;
-        const double suite = bestes([&] { suiteLesen(ordner, QString::fromUtf8(f.suite), f.zeilen); }, 3);
+        const bool alle = f.zeilen > kAdressen;
+        const double suite = bestes([&] {
+            alle ? suiteVorwaerts(ordner, QString::fromUtf8(f.suite)) : suiteLesen(ordner, QString::fromUtf8(f.suite), f.zeilen);
+        }, 3);
         const double direkt = bestes([&] { direktLesen(db, f.sqlite); }, 3);
         festhalten({QString::fromUtf8(f.aufgabe), suite, direkt, f.ziel, QStringLiteral("ms")});
     }

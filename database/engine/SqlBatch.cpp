@@ -3,6 +3,8 @@
 #include "Query.h"
 #include "QueryCursor.h"
 #include "QueryResult.h"
+#include "SqlLiterals.h"
+#include "SqlTokenizer.h"
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
 #include "Table.h"
@@ -28,16 +30,16 @@ public:
     SqlFieldType fieldType(const QString &tableFile, const QString &field) const override
     {
         if (const Fields *fields = attachedFields(tableFile)) {
-            const auto found = fields->byName.constFind(field.toLower());
-            return found == fields->byName.constEnd() ? SqlFieldType::Unknown : sqlFieldType(found->type);
+            const FieldDef *found = fields->find(field);
+            return found ? sqlFieldType(found->type) : SqlFieldType::Unknown;
         }
         return m_files.fieldType(tableFile, field);
     }
     int fieldSize(const QString &tableFile, const QString &field) const override
     {
         if (const Fields *fields = attachedFields(tableFile)) {
-            const auto found = fields->byName.constFind(field.toLower());
-            return found != fields->byName.constEnd() && found->type == FieldType::Text ? found->size : 0;
+            const FieldDef *found = fields->find(field);
+            return found && found->type == FieldType::Text ? found->size : 0;
         }
         return m_files.fieldSize(tableFile, field);
     }
@@ -70,7 +72,15 @@ public:
 private:
     struct Fields {
         QStringList names;
-        QHash<QString, FieldDef> byName; // lower-case name
+        QHash<QString, FieldDef> byName; // as declared, and in lower case
+        // Statements mostly spell a field as it is declared: found without lowering it.
+        const FieldDef *find(const QString &name) const
+        {
+            auto found = byName.constFind(name);
+            if (found == byName.constEnd())
+                found = byName.constFind(name.toLower());
+            return found == byName.constEnd() ? nullptr : &*found;
+        }
     };
 
     const Fields *attachedFields(const QString &tableFile) const
@@ -86,7 +96,9 @@ private:
                 const QString name = info.column(1).toString();
                 const auto field = FieldDef::fromDeclaredType(name, info.column(2).toString());
                 fields.names.append(name);
-                fields.byName.insert(name.toLower(), field ? *field : FieldDef(name, FieldType::Memo, 1));
+                const FieldDef def = field ? *field : FieldDef(name, FieldType::Memo, 1);
+                fields.byName.insert(name, def);
+                fields.byName.insert(name.toLower(), def);
             }
             *attached = std::make_shared<Fields>(std::move(fields));
         }
@@ -97,6 +109,64 @@ private:
     FolderSchemaLookup m_files;
     mutable QHash<QString, QString> m_schemas;
     mutable QHash<QString, std::shared_ptr<Fields>> m_attached;
+};
+
+// INSERT INTO table (fields) VALUES (literal, ...)[, (...)]: its form (the statement with
+// every literal replaced by its kind) and its literals in order; empty when it is no such
+// statement.
+struct SqlBatch::InsertShape {
+    QString form;
+    QStringList fields;
+    QList<SqlToken> literals;
+    std::unique_ptr<SqliteStatement> insert; // of a form seen before
+    QList<std::pair<SqlFieldType, int>> targets; // per literal: the type and size of its field
+
+    static InsertShape of(const QList<SqlToken> &tokens)
+    {
+        InsertShape shape;
+        int i = 0;
+        auto word = [&](const char *w) { return tokens.at(i).isWord(w) ? (++i, true) : false; };
+        auto op = [&](const char *o) { return tokens.at(i).isOperator(o) ? (++i, true) : false; };
+        QString form;
+        if (!word("INSERT") || !word("INTO"))
+            return {};
+        while (tokens.at(i).kind != SqlToken::Kind::End && !tokens.at(i).isOperator("("))
+            form += tokens.at(i++).text + QLatin1Char(' ');
+        if (!op("("))
+            return {};
+        do {
+            if (tokens.at(i).kind != SqlToken::Kind::Identifier)
+                return {};
+            shape.fields.append(tokens.at(i++).text);
+        } while (op(","));
+        if (!op(")") || !word("VALUES"))
+            return {};
+        form += QLatin1Char('(') + shape.fields.join(QLatin1Char(',')) + QLatin1Char(')');
+        do {
+            if (!op("("))
+                return {};
+            int values = 0;
+            do {
+                const SqlToken &t = tokens.at(i);
+                const bool literal = t.kind == SqlToken::Kind::SingleQuoted || t.kind == SqlToken::Kind::DoubleQuoted
+                    || t.kind == SqlToken::Kind::Number || t.isWord("NULL");
+                if (!literal || (t.kind == SqlToken::Kind::DoubleQuoted && tokens.at(i + 1).isOperator(".")))
+                    return {};
+                shape.literals.append(t);
+                form += QString::number(int(t.kind));
+                ++i;
+                ++values;
+            } while (op(","));
+            if (!op(")") || values != shape.fields.size())
+                return {};
+            form += QLatin1Char(';');
+        } while (op(","));
+        op(";");
+        if (tokens.at(i).kind != SqlToken::Kind::End)
+            return {};
+        shape.form = form;
+        return shape;
+    }
 };
 
 QList<SqlBatch::Statement> SqlBatch::split(const QString &text)
@@ -142,6 +212,7 @@ SqlBatch::SqlBatch(const QString &folder)
 
 SqlBatch::~SqlBatch()
 {
+    m_inserts.clear();
     if (m_open)
         sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     for (const QString &schema : m_lookup->attachedSchemas())
@@ -173,12 +244,69 @@ QString SqlBatch::attach(const QString &fileName, bool creates)
     return schema;
 }
 
+bool SqlBatch::insertFast(const QString &sql, int &changes)
+{
+    if (m_inserts.isEmpty())
+        return false;
+    InsertShape shape = InsertShape::of(tokenizeSql(sql));
+    const auto known = m_inserts.constFind(shape.form);
+    if (shape.form.isEmpty() || known == m_inserts.constEnd())
+        return false;
+    InsertShape &cached = **known;
+    for (int i = 0; i < shape.literals.size(); ++i)
+        cached.insert->bind(i + 1, insertedValue(shape.literals.at(i), cached.targets.at(i).first, cached.targets.at(i).second));
+    try {
+        cached.insert->step();
+    } catch (...) {
+        cached.insert->reset();
+        throw;
+    }
+    cached.insert->reset();
+    changes = sqlite3_changes(m_connection->handle());
+    return true;
+}
+
+// After the first statement of a form ran translated, the form gets a statement of its own
+// with a parameter for each literal, written for the same fields.
+void SqlBatch::rememberInsert(const QString &sql, const QString &fileName)
+{
+    auto shape = std::make_shared<InsertShape>(InsertShape::of(tokenizeSql(sql)));
+    if (shape->form.isEmpty())
+        return;
+    QStringList fields;
+    for (const QString &field : std::as_const(shape->fields)) {
+        if (m_lookup->fieldType(fileName, field) == SqlFieldType::Unknown)
+            return;
+        fields.append(sqliteIdentifier(field));
+    }
+    QStringList marks;
+    for (int i = 0; i < shape->fields.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString row = QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')');
+    QStringList rows;
+    for (int r = 0; r < shape->literals.size() / shape->fields.size(); ++r)
+        rows.append(row);
+    for (int i = 0; i < shape->literals.size(); ++i) {
+        const QString &field = shape->fields.at(i % shape->fields.size());
+        shape->targets.append({m_lookup->fieldType(fileName, field), m_lookup->fieldSize(fileName, field)});
+    }
+    shape->insert = std::make_unique<SqliteStatement>(
+        m_connection->handle(), QStringLiteral("INSERT INTO %1.%2 (%3) VALUES %4")
+                                    .arg(m_lookup->schemaFor(fileName), QLatin1String(kDataTable),
+                                         fields.join(QLatin1String(", ")), rows.join(QLatin1String(", "))));
+    shape->literals.clear();
+    m_inserts.insert(shape->form, shape);
+}
+
 int SqlBatch::exec(const QString &sql, const std::function<void(QueryCursor &)> &reader)
 {
     if (!m_open) {
         m_connection->exec(QStringLiteral("BEGIN"));
         m_open = true;
     }
+    int fast = 0;
+    if (insertFast(sql, fast))
+        return fast;
     const TranslatedStatement statement = translateSql(sql, *m_lookup);
     for (int i = 0; i < statement.tables.size(); ++i)
         attach(statement.tables.at(i).fileName, statement.kind == TranslatedStatement::Kind::CreateTable && i == 0);
@@ -200,13 +328,17 @@ int SqlBatch::exec(const QString &sql, const std::function<void(QueryCursor &)> 
     if (statement.kind == Kind::CreateTable || statement.kind == Kind::DropTable || statement.kind == Kind::AlterTable
         || statement.kind == Kind::Other) {
         m_lookup->forget();
+        m_inserts.clear(); // fields and types may have changed
         changes = statement.kind == Kind::Other ? changes : 0;
     }
+    if (statement.kind == Kind::Insert && statement.tables.size() == 1)
+        rememberInsert(sql, statement.tables.first().fileName);
     return changes;
 }
 
 void SqlBatch::commit()
 {
+    m_inserts.clear();
     if (m_open)
         m_connection->exec(QStringLiteral("COMMIT"));
     m_open = false;

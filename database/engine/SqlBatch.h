@@ -43,13 +43,19 @@ public:
 
 private:
     class Lookup;
+    struct InsertShape;
     QString attach(const QString &fileName, bool creates);
+    // Rows of literals for a table: the second statement of a form already seen is not
+    // translated again, its values are bound to that form's prepared statement.
+    bool insertFast(const QString &sql, int &changes);
+    void rememberInsert(const QString &sql, const QString &fileName);
 
     QString m_folder;
     std::shared_ptr<SqliteConnection> m_connection;
     std::unique_ptr<Lookup> m_lookup;
     QStringList m_dropped; // files deleted after the commit
     QStringList m_created; // files removed again when the batch is dropped
+    QHash<QString, std::shared_ptr<InsertShape>> m_inserts; // by the statement's form
     bool m_open = false;
 };
 

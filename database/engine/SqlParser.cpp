@@ -457,7 +457,12 @@ TranslatedStatement SqlParser::insertStatement()
             QStringList values;
             do {
                 const qsizetype index = values.size();
-                const Expr value = expression(scope);
+                // A lone literal, as in most rows of a batch file, is its own expression.
+                const SqlToken &next = peek();
+                const bool lone = (next.kind == SqlToken::Kind::Number || next.kind == SqlToken::Kind::SingleQuoted
+                                   || (next.kind == SqlToken::Kind::DoubleQuoted && !peek(1).isOperator(".")))
+                    && (peek(1).isOperator(",") || peek(1).isOperator(")"));
+                const Expr value = lone ? primary(scope) : expression(scope);
                 values << (index < targets.size() ? forField(value, targets.at(index)) : value.sql);
             } while (acceptOperator(","));
             expectOperator(")");
@@ -721,20 +726,12 @@ QStringList SqlParser::fieldNames(const QString &fileName)
 
 SqlFieldType SqlParser::fieldType(const QString &fileName, const QString &field)
 {
-    for (const QString &name : fieldNames(fileName)) {
-        if (name.compare(field, Qt::CaseInsensitive) == 0)
-            return m_schema.fieldType(fileName, name);
-    }
-    return SqlFieldType::Unknown;
+    return m_schema.fieldType(fileName, field);
 }
 
 SqlParser::Target SqlParser::target(const QString &fileName, const QString &field)
 {
-    for (const QString &name : fieldNames(fileName)) {
-        if (name.compare(field, Qt::CaseInsensitive) == 0)
-            return Target{m_schema.fieldType(fileName, name), m_schema.fieldSize(fileName, name)};
-    }
-    return Target();
+    return Target{m_schema.fieldType(fileName, field), m_schema.fieldSize(fileName, field)};
 }
 
 const SqlParser::TableInScope *SqlParser::findTable(const Scope &scope, const QString &qualifier) const

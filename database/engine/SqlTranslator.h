@@ -12,7 +12,8 @@ namespace engine {
 // Field types of the dialect as the translator needs them.
 enum class SqlFieldType { Unknown, Text, Memo, Timestamp, Date, Time, Boolean, Integer, Float };
 
-// What the translator may ask about the tables of the folder a statement runs in.
+// What the translator may ask about the tables of the folder a statement runs in. Fields are
+// named without regard to case; a field the table lacks has type Unknown and size 0.
 class SqlSchemaLookup
 {
 public:
