@@ -302,8 +302,23 @@ void TerminInitialisieren()
     w.AuswahlAbgleichen = true;
 }
 
+namespace {
+QString &vorgegebeneAblage()
+{
+    static QString ordner;
+    return ordner;
+}
+} // namespace
+
+void TerminablageVorgeben(const QString &ordner)
+{
+    vorgegebeneAblage() = ordner.isEmpty() ? QString() : PfadNormieren(ordner, true);
+}
+
 QString TerminPfad()
 {
+    if (!vorgegebeneAblage().isEmpty())
+        return vorgegebeneAblage();
     const QString vorgabe = SpezialOrdner(QStringLiteral("EIG"), 1) + QStringLiteral("_Termine/");
     return PfadNormieren(BenutzerWertLesen(QStringLiteral("Terminablage"), vorgabe), true);
 }
@@ -435,8 +450,10 @@ bool TagesdateiVorhanden(const QDate &tag)
     return QFileInfo(base() + TagesdateiName(tag)).isFile();
 }
 
-std::optional<QStringList> TerminlisteEinlesen(int ansicht)
+std::optional<QStringList> TerminlisteEinlesen(int ansicht, Alterung *bericht)
 {
+    Alterung leer;
+    Alterung &bewegt = bericht ? *bericht : leer;
     TerminWerte &w = Termine();
     const QString b = base();
     if (!QFileInfo(b).isDir())
@@ -458,15 +475,18 @@ std::optional<QStringList> TerminlisteEinlesen(int ansicht)
         const QString pfad = w.Terminordner + name;
         if (ansicht != 2 && tag < heute.addDays(-365)) {
             verschieben(pfad, archiv);
+            bewegt.nachArchiv << name;
             continue;
         }
         if (ansicht == 0 && tag < heute) {
             OffeneInToDoUebernehmen(pfad);
             verschieben(pfad, alt);
+            bewegt.nachAlt << name;
             continue;
         }
         if (ansicht == 1 && tag >= heute) {
             verschieben(pfad, b);
+            bewegt.zurueck << name;
             continue;
         }
         namen << name;

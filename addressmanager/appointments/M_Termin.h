@@ -43,6 +43,9 @@ void TerminInitialisieren();
 
 // ---- folders and settings -------------------------------------------------------------
 QString TerminPfad(); // user value "Terminablage", default documents + maker + "_Termine/"
+// A base folder for this process only, not stored (the command line works on a named
+// folder); empty goes back to the user value.
+void TerminablageVorgeben(const QString &ordner);
 void TerminEinstellungenLaden();
 // Folder dialog for "Terminablage", offering to move the old folder's content; returns the
 // new base folder (the old one when cancelled) and makes it Terminordner.
@@ -75,7 +78,10 @@ bool TagesdateiVorhanden(const QDate &tag);
 // past days move to "Alt/" (their open entries into the to-do list), days older than 365
 // days to "Archiv/", and in "Vorbei" days of today or later back to the base. Names that are
 // no date are skipped. nullopt when the base folder is unreachable (the list keeps its content).
-std::optional<QStringList> TerminlisteEinlesen(int ansicht);
+struct Alterung {
+    QStringList nachAlt, nachArchiv, zurueck; // file names moved
+};
+std::optional<QStringList> TerminlisteEinlesen(int ansicht, Alterung *bericht = nullptr);
 void OffeneInToDoUebernehmen(const QString &tagesdatei);
 // One day for list, hint and print: " ddd. dd.mm.  " + the first text, or every entry.
 QString TagesText(const QString &name, bool nurErste);
