@@ -22,6 +22,7 @@ class QToolButton;
 class QWidget;
 class TDM;
 class TForm19;
+class TerminSeiten;
 class Seitenpanel;
 
 namespace engine {
@@ -118,6 +119,12 @@ public:
     void PF_Ausfuellen(bool angehakt);
     // "LinkT. Hauptdatensatz suchen".
     void Hauptdatensatzsuchen();
+    // Makes the address the current one (showing all addresses when the list lacks it) and
+    // shows page 1.
+    void AdresseAufsuchen(const QString &id);
+
+    // The appointment and task pages, the anniversary list and the menu "Termine".
+    TerminSeiten *termine() const { return m_termine; }
 
     // --- TDMBeobachter -------------------------------------------------------------------
     void seitenPruefung() override;
@@ -129,6 +136,7 @@ public:
     bool anredeAusAnsicht(QString &anrede) override;
     void detailAnsichtenPausieren(bool pausiert) override;
     void dokumentlisteLeeren() override {}
+    void jahrestagBlinken(bool an) override;
 
     // Status-bar panel texts 0..5 (date, record-type filter, list name, counts, record
     // number, path of the active table).
@@ -157,6 +165,7 @@ private:
     void seitenAufbauen();
     void seitenKnoepfeAufbauen(Seitenpanel &panel);
     void tabellenseiteAufbauen(Seitenpanel &panel);
+    void termineAufbauen();
     void unterlistenMenue(const QPoint &wo);
     void listeBewegen(DatensatzNavigator::Knopf knopf);
     void navigatorGeklickt(DatensatzNavigator::Knopf knopf);
@@ -216,4 +225,5 @@ private:
     QPointer<TForm19> m_loeschen;
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
+    TerminSeiten *m_termine = nullptr;
 };

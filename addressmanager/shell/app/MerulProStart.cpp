@@ -7,13 +7,16 @@
 #include "ParamStart.h"
 #include "TFormSplash.h"
 
+#include <Clock.h>
 #include <DM1.h>
 #include <DataSet.h>
 #include <DatenbankPfade.h>
 #include <M_Operation.h>
 #include <M_Tabelle.h>
+#include <M_Termin.h>
 #include <SingleInstance.h>
 #include <TFormMR.h>
+#include <TerminSeiten.h>
 #include <UserInteraction.h>
 
 #include <QAction>
@@ -125,6 +128,8 @@ void MerulProStart::FormShow()
     oeffnen(start.ordner, start.datei);
     if (!start.parameter.isEmpty())
         ParamStart(start.parameter, *m_dm, *this);
+    if (m_argumente.isEmpty() && m_einstellungen.startTerminSeite && TagesdateiVorhanden(platform::today()))
+        m_fenster->termine()->terminSeiteZeigen(platform::today());
 
     if (m_einstellungen.bdeCheck)
         ProfilNetz();
@@ -164,8 +169,10 @@ void MerulProStart::dateienAbgelegt(const QStringList &dateien)
     case Ablageziel::Bild:
         bildUebernehmen(ablage.dateien.first());
         break;
-    case Ablageziel::Personenordner:
     case Ablageziel::Termin:
+        m_fenster->termine()->dateienAbgelegt(ablage.dateien);
+        break;
+    case Ablageziel::Personenordner:
     case Ablageziel::Visitenkarte:
         platform::meldung(QStringLiteral("Das Übernehmen dieser Dateien steht in dieser Version noch nicht zur "
                                          "Verfügung."));
@@ -267,9 +274,7 @@ void MerulProStart::schnellsucheSetzen(const QString &text)
 
 void MerulProStart::terminSeiteZeigen(const QDate &tag)
 {
-    // The appointment views take the day once they exist; the page is shown now.
-    (void)tag;
-    m_fenster->seiteAnzeigen(13);
+    m_fenster->termine()->terminSeiteZeigen(tag);
 }
 
 QString MerulProStart::zwischenablageText()
