@@ -754,16 +754,31 @@ bool MorgenErinnerung(const QString &praefix)
         == platform::Button::Ok;
 }
 
+namespace {
+bool kalenderVorhanden(const QString &folge)
+{
+    const QString name = QStringLiteral("Kalender");
+    if (!ProgrammPfad(name).isEmpty())
+        return true;
+    platform::meldung(QStringLiteral("Der Jahreskalender \"Kalender\" ist nicht installiert; ") + folge
+                          + QStringLiteral("\n\n") + InstallationsMeldung(name),
+                      platform::MessageKind::Information);
+    return false;
+}
+} // namespace
+
+bool KalenderStarten(const QStringList &argumente)
+{
+    if (!kalenderVorhanden(QStringLiteral("er kann daher nicht gestartet werden.")))
+        return false;
+    return GeschwisterStarten(QStringLiteral("Kalender"), argumente);
+}
+
 std::optional<QDate> KalenderDatumHolen()
 {
     const QString name = QStringLiteral("Kalender");
-    if (ProgrammPfad(name).isEmpty()) {
-        platform::meldung(QStringLiteral("Der Jahreskalender \"Kalender\" ist nicht installiert; ein Datum kann "
-                                         "daher nicht aus dem Kalender übernommen werden.\n\n")
-                              + InstallationsMeldung(name),
-                          platform::MessageKind::Information);
+    if (!kalenderVorhanden(QStringLiteral("ein Datum kann daher nicht aus dem Kalender übernommen werden.")))
         return std::nullopt;
-    }
     TerminWerte &w = Termine();
     const QString antwort =
         GeschwisterAufrufen(name, {w.GewaehltesDatum.date().toString(QStringLiteral("dd.MM.yyyy"))}).trimmed();

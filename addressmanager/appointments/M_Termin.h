@@ -129,6 +129,8 @@ int TermineUpdaten(const QString &ordner, const std::function<void(const QString
 bool MorgenErinnerung(const QString &praefix);
 // Asks the year calendar for a date; the answer becomes GewaehltesDatum.
 std::optional<QDate> KalenderDatumHolen();
+// Starts the year calendar without waiting; says so plainly when it is not installed.
+bool KalenderStarten(const QStringList &argumente = {});
 
 // ---- list of days -----------------------------------------------------------------------
 // "Mark.  n Tage / w Wo. d Tage" for a range, else "Diff.  n Tage / ..." from today.

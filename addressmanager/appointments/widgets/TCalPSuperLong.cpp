@@ -52,6 +52,8 @@ TCalPSuperLong::TCalPSuperLong(QWidget *parent)
     HinweisSetzen(LabelSJ, QStringLiteral("Schaltjahr"));
     LabelFT = label("LabelFT");
     LabelFT->setFont(fett);
+    LabelFT->setMinimumWidth(40);
+    LabelFT->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LabelTKZ = label("LabelTKZ");
     QFont zeichen = LabelTKZ->font();
     zeichen.setPointSize(22);
@@ -65,6 +67,7 @@ TCalPSuperLong::TCalPSuperLong(QWidget *parent)
     wochentag->setSpacing(0);
     wochentag->addWidget(LabelDDDD);
     auto *monat = new QHBoxLayout;
+    monat->setSpacing(6);
     monat->addWidget(LabelMMMM);
     monat->addWidget(LabelYYYY);
     monat->addStretch();

@@ -29,7 +29,6 @@ TFrameTGrid::TFrameTGrid(QWidget *parent)
     datumReihe->setContentsMargins(0, 0, 0, 0);
     TCalPSuperLong1 = new TCalPSuperLong(datum);
     datumReihe->addWidget(TCalPSuperLong1);
-    datumReihe->addStretch();
     StringGrid1 = new TerminGitter(TerminGitter::Art::Tagesblatt, m_blatt);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     m_zeichner = static_cast<TerminZeichner *>(StringGrid1->itemDelegate());
@@ -147,9 +146,8 @@ QAction *TFrameTGrid::aktion(const char *name, const QString &text, const QStrin
 
 QList<QAction *> TFrameTGrid::menueAktionen() const
 {
-    QAction *speichern = PanelTerminEditor->Action_TGRID_TerminSave;
-    speichern->setVisible(false);
-    return {speichern, Action_TGRID_TerminEditieren, Action_TGRID_Menuaktualisieren, Action_TGRID_OpenTerminVorlage,
+    // Saving belongs to the open editor and is not repeated in the menu.
+    return {Action_TGRID_TerminEditieren, Action_TGRID_Menuaktualisieren, Action_TGRID_OpenTerminVorlage,
             Action_TGRID_Termin_PfadExplorer, Action_TGRID_TerminZeileDelete};
 }
 
@@ -180,15 +178,8 @@ void TFrameTGrid::resizeEvent(QResizeEvent *event)
 
 void TFrameTGrid::FrameResize()
 {
-    const int breite = StringGrid1->viewport()->width();
-    const int zeit = qMax(46, StringGrid1->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 16);
-    StringGrid1->setColumnWidth(0, zeit);
-    StringGrid1->setColumnWidth(2, 25);
-    StringGrid1->setColumnWidth(1, qMax(40, breite - 25 - zeit));
-    TerminGitter *todo = PanelToDo->StringGrid2;
-    todo->setColumnWidth(0, zeit);
-    todo->setColumnWidth(2, 25);
-    todo->setColumnWidth(1, qMax(40, todo->viewport()->width() - 25 - zeit));
+    StringGrid1->spaltenAnpassen();
+    PanelToDo->StringGrid2->spaltenAnpassen();
     PanelTerminEditor->nachfuehren();
 }
 
@@ -271,7 +262,7 @@ void TFrameTGrid::zeileGewechselt()
 void TFrameTGrid::EditorOeffnen()
 {
     const int r = StringGrid1->currentRow();
-    if (r < 0 || PanelTerminEditor->istOffen())
+    if (r < 0 || PanelTerminEditor->istOffen() || !StringGrid1->isVisible())
         return;
     PanelTerminEditor->oeffnen(StringGrid1, r, StringGrid1->zelle(r, 0).trimmed(), StringGrid1->zelle(r, 1));
 }

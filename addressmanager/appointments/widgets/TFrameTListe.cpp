@@ -135,6 +135,7 @@ TFrameTListe::TFrameTListe(QWidget *parent)
     ButtonErledigt = knopf("ButtonTermineErledigt", QStringLiteral("Termine erledigt"), QString());
     ButtonErledigt->setDefaultAction(Action_TLISTE_TerminErledigt);
     ButtonErledigt->setCheckable(true);
+    ButtonErledigt->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto *drucken = new QToolButton(this);
     drucken->setObjectName(QStringLiteral("ButtonDruckenOffen"));
     drucken->setDefaultAction(Action_TLISTE_TerminListeDruckOFFEN);
@@ -272,6 +273,9 @@ void TFrameTListe::NEWDATUM()
 {
     Termine().GewaehltesDatum = QDateTime(Calendar1->beginn(), QTime(0, 0));
     Diff->setText(DiffText(Calendar1->beginn(), Calendar1->ende(), platform::today()));
+    // A range that keeps its first day loads no other sheet; the list shows it at once.
+    if (Calendar1->beginn() != Calendar1->ende())
+        auswahlAbgleichen();
     emit datumGeaendert();
 }
 

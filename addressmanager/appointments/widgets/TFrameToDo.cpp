@@ -95,6 +95,8 @@ TFrameToDo::TFrameToDo(bool faltbar, TerminEditor *editor, QWidget *parent)
     Panel9 = new QLabel(QStringLiteral("ToDo-Liste"), PanelToDoKopf);
     Panel9->setObjectName(QStringLiteral("Panel9"));
     Panel9->setMargin(3);
+    Panel9->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Panel9->setMinimumWidth(60);
     grund(Panel9, QColor(244, 244, 244));
     Imagezu = new QToolButton(PanelToDoKopf);
     Imagezu->setObjectName(QStringLiteral("Imagezu"));

@@ -5,7 +5,7 @@
 #include <DataSet.h>
 #include <DataSetModel.h>
 #include <FieldDef.h>
-#include <M_Ostral_Start.h>
+#include <M_Termin.h>
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -25,6 +25,7 @@ TJahrestagListe::TJahrestagListe(TDM &dm, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setStatusTip(QStringLiteral("Geburtstage / Jahrestage, in den nächsten 30 Tagen (DblKlick = Kalender)"));
     setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoFillBackground(true);
     farbe(kGrau);
     Timer1 = new QTimer(this);
@@ -174,5 +175,5 @@ void TJahrestagListe::mouseDoubleClickEvent(QMouseEvent *event)
     const QDate tag = QDate::fromString(jahrestag.left(6) + QString::number(platform::today().year()),
                                         QStringLiteral("dd.MM.yyyy"));
     if (tag.isValid())
-        GeschwisterStarten(QStringLiteral("Kalender"), {tag.toString(QStringLiteral("dd.MM.yyyy"))});
+        KalenderStarten({tag.toString(QStringLiteral("dd.MM.yyyy"))});
 }

@@ -3,6 +3,7 @@
 #include "Terminbilder.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -68,6 +69,23 @@ void TerminGitter::obersteZeileSetzen(int zeile)
 {
     if (zeile >= 0 && zeile < rowCount())
         verticalScrollBar()->setValue(zeile);
+}
+
+void TerminGitter::spaltenAnpassen()
+{
+    QFont fett = font();
+    fett.setBold(true);
+    fett.setPointSize(10);
+    const int zeit = qMax(46, QFontMetrics(fett).horizontalAdvance(QStringLiteral("00:00")) + 10);
+    setColumnWidth(0, zeit);
+    setColumnWidth(2, 25);
+    setColumnWidth(1, qMax(40, viewport()->width() - 25 - zeit));
+}
+
+void TerminGitter::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    spaltenAnpassen();
 }
 
 void TerminGitter::mouseDoubleClickEvent(QMouseEvent *event)

@@ -23,12 +23,15 @@ public:
     // The first fully visible row.
     int obersteZeile() const;
     void obersteZeileSetzen(int zeile);
+    // Time (or stamp) column as wide as a bold "00:00", status 25 pixels, the text the rest.
+    void spaltenAnpassen();
 
 signals:
     void doppelklick(int zeile, int spalte);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     Art m_art;

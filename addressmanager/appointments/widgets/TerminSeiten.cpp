@@ -29,6 +29,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTimer>
 
 TerminSeiten::TerminSeiten(TDM &dm, QMainWindow &fenster, QWidget &terminseite, QWidget &aufgabenseite)
@@ -66,6 +67,8 @@ TerminSeiten::TerminSeiten(TDM &dm, QMainWindow &fenster, QWidget &terminseite, 
     connect(m_leerlauf, &QTimer::timeout, this, &TerminSeiten::ApplicationEventsTerminIdle);
     connect(TFrameTListe1, &TFrameTListe::datumGeaendert, this, &TerminSeiten::leerlaufAnfordern);
     connect(TFrameTListe1, &TFrameTListe::tageGeaendert, this, [this] {
+        // the sheet shows the day again from the folder now listed
+        Termine().GeladenesDatum = Termine().GeladenesDatum.addDays(-1);
         leerlaufAnfordern();
         aufgaben->laden();
         if (!TFrameTGrid1->PanelTerminEditor->istOffen())
@@ -120,7 +123,7 @@ void TerminSeiten::menueAufbauen()
     menue->addSeparator();
     QAction *heute = menue->addAction(QStringLiteral("Heute"), this, &TerminSeiten::T_Heute);
     heute->setObjectName(QStringLiteral("ActionHeute"));
-    QAction *kalender = menue->addAction(QStringLiteral("Kalender"), this, [] { GeschwisterStarten(QStringLiteral("Kalender")); });
+    QAction *kalender = menue->addAction(QStringLiteral("Kalender"), this, [] { KalenderStarten(); });
     kalender->setObjectName(QStringLiteral("ActionKalender"));
     kalender->setStatusTip(QStringLiteral("Den Jahreskalender starten"));
     QAction *name = menue->addAction(QStringLiteral("Aktuellen Namen einsetzen"), this, &TerminSeiten::aktuellenNamenEinsetzen);
@@ -180,6 +183,9 @@ void TerminSeiten::terminSeiteZeigen(const QDate &tag)
 {
     if (seiteZeigen)
         seiteZeigen(kTerminseite);
+    // days from today on live in the base folder
+    if (tag >= platform::today() && TFrameTListe1->ansicht() != 0)
+        TFrameTListe1->PageControlTL->setCurrentIndex(0);
     if (tag.isValid())
         TFrameTListe1->T_Datum(tag);
     ApplicationEventsTerminIdle();
