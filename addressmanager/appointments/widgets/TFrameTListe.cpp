@@ -176,7 +176,10 @@ TFrameTListe::TFrameTListe(QWidget *parent)
     spalte->addWidget(PageControlTL);
     Calendar1->setMinimumHeight(Calendar1->sizeHint().height());
 
-    connect(Calendar1, &TerminKalender::bereichGeaendert, this, &TFrameTListe::NEWDATUM);
+    connect(Calendar1, &TerminKalender::bereichGeaendert, this, [this] {
+        m_klickUeberspringen = false;
+        NEWDATUM();
+    });
     connect(ListBoxTermin, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_fuellen)
             ListBoxTerminClick();
@@ -245,6 +248,7 @@ void TFrameTListe::INITIAL()
 
 void TFrameTListe::T_Datum(const QDate &tag)
 {
+    m_klickUeberspringen = false; // only a click into the list keeps its own selection
     Calendar1->bereichSetzen(tag, tag);
     NEWDATUM();
 }

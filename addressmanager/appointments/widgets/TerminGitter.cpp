@@ -62,7 +62,7 @@ void TerminGitter::zeilenSetzen(const QList<QStringList> &zeilen)
 
 int TerminGitter::obersteZeile() const
 {
-    return qMax(0, rowAt(0));
+    return verticalScrollBar()->value(); // the grid scrolls by rows
 }
 
 void TerminGitter::obersteZeileSetzen(int zeile)
