@@ -64,14 +64,3 @@ QString MorgenGeburtstage(TDM &dm, const QDate &morgen)
     }
     return text.trimmed();
 }
-
-QString AlterText(const QString &jahrestag, const QDate &heute)
-{
-    const QDate tag = QDate::fromString(jahrestag.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    if (!tag.isValid() || tag > heute)
-        return {};
-    int alter = heute.year() - tag.year();
-    if (heute.toString(QStringLiteral("MMdd")) < tag.toString(QStringLiteral("MMdd")))
-        --alter;
-    return QString::number(alter);
-}

@@ -16,5 +16,3 @@ int GeburtstagstabelleExport(TDM &dm);
 // "Geburtstag: " + list text for every anniversary of the list falling on `morgen` (the
 // 29 February ones on 28 February of other years), one per line, trimmed.
 QString MorgenGeburtstage(TDM &dm, const QDate &morgen);
-// The age from a "dd.mm.yyyy" anniversary: empty unless it is a valid date not after today.
-QString AlterText(const QString &jahrestag, const QDate &heute);

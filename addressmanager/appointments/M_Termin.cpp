@@ -66,13 +66,6 @@ QString archivOrdner()
     return unterordner(QStringLiteral("Archiv"));
 }
 
-QString ohneSteuerzeichen(QString text)
-{
-    for (const QChar c : {QLatin1Char('\t'), QLatin1Char('\r'), QLatin1Char('\n')})
-        text.replace(c, QLatin1Char(' '));
-    return text;
-}
-
 // The time a day line belongs to; a file holds at most one line per time.
 QString zeitSchluessel(const QString &zeile)
 {
@@ -202,7 +195,7 @@ QStringList tagesdateien(const QString &ordner)
 QString toDoZeile(const ToDoZeile &z)
 {
     const QString status = z.status.trimmed().isEmpty() ? QStringLiteral("0") : z.status.trimmed();
-    return z.stempel + status + QLatin1Char(' ') + ohneSteuerzeichen(z.text);
+    return z.stempel + status + QLatin1Char(' ') + Einzeilig(z.text);
 }
 
 ToDoZeile toDoAusZeile(const QString &zeile)
@@ -404,6 +397,14 @@ QStringList Vorlagezeiten()
     return zeiten;
 }
 
+QString Einzeilig(const QString &text)
+{
+    QString t = text;
+    for (const QChar c : {QLatin1Char('\t'), QLatin1Char('\r'), QLatin1Char('\n')})
+        t.replace(c, QLatin1Char(' '));
+    return t;
+}
+
 QString TagesdateiName(const QDate &tag)
 {
     return tag.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".ter");
@@ -551,7 +552,7 @@ Tagesspeicherung TagesblattSpeichern(const QList<Tageszeile> &zeilen)
 {
     QStringList meine;
     for (const Tageszeile &z : zeilen) {
-        const QString text = ohneSteuerzeichen(z.text);
+        const QString text = Einzeilig(z.text);
         if (text.trimmed().isEmpty())
             continue;
         const QString status = z.status.trimmed().isEmpty() ? QStringLiteral("0") : z.status.trimmed();

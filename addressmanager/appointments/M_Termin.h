@@ -59,6 +59,9 @@ QStringList Terminvorlagen(); // the prepared templates ("*.txt")
 QStringList Schlagwoerter();  // the keyword file's lines, trimmed, blanks dropped
 QStringList Vorlagezeiten();  // the time template's lines, trimmed; empty when missing
 
+// Tabs, carriage returns and line feeds as blanks: an entry is one line.
+QString Einzeilig(const QString &text);
+
 // ---- day files --------------------------------------------------------------------------
 QString TagesdateiName(const QDate &tag);     // "yyyy-mm-dd.ter"
 QString TagesdateiDatum(const QString &name); // "yyyy-mm-dd..." -> "dd.mm.yyyy"; empty for blank

@@ -271,11 +271,8 @@ void TFrameTGrid::EditorSave()
 {
     const int r = PanelTerminEditor->zeile();
     if (PanelTerminEditor->istOffen() && PanelTerminEditor->geaendert() && r >= 0 && r < StringGrid1->rowCount()) {
-        QString text = PanelTerminEditor->text().trimmed();
-        for (const QChar c : {QLatin1Char('\t'), QLatin1Char('\r'), QLatin1Char('\n')})
-            text.replace(c, QLatin1Char(' '));
         StringGrid1->setZelle(r, 0, PanelTerminEditor->zeit());
-        StringGrid1->setZelle(r, 1, text);
+        StringGrid1->setZelle(r, 1, PanelTerminEditor->einzeiligerText());
         StringGrid1->setZelle(r, 2, QStringLiteral("0")); // an edited entry is open again
         PanelTerminEditor->schliessen();
         TagesblattSpeichern();

@@ -326,28 +326,25 @@ void TFrameToDo::Action_TGRID_ToDoEintragDeleteExecute()
 
 void TFrameToDo::alleErledigtenLoeschen()
 {
-    if (platform::frage(QStringLiteral("Alle erledigten Einträge löschen! - Sind Sie sicher?"), platform::MessageKind::Confirmation,
-                        platform::Button::Ok | platform::Button::Cancel)
-        != platform::Button::Ok)
-        return;
-    for (int r = 0; r < StringGrid2->rowCount(); ++r) {
-        if (!StringGrid2->erledigt(r))
-            continue;
-        ToDoErledigtInTagesdatei(StringGrid2->zelle(r, 0));
-        for (int c = 0; c < 3; ++c)
-            StringGrid2->setZelle(r, c, QString());
-    }
-    ToDoBlattSave();
+    loeschenNachFrage(QStringLiteral("Alle erledigten Einträge löschen! - Sind Sie sicher?"), true);
 }
 
 void TFrameToDo::alleLoeschen()
 {
-    if (platform::frage(QStringLiteral("Alle Einträge löschen! - Sind Sie sicher?"), platform::MessageKind::Confirmation,
-                        platform::Button::Ok | platform::Button::Cancel)
+    loeschenNachFrage(QStringLiteral("Alle Einträge löschen! - Sind Sie sicher?"), false);
+}
+
+// Done tasks close their appointment first; Cancel changes nothing.
+void TFrameToDo::loeschenNachFrage(const QString &frage, bool nurErledigte)
+{
+    if (platform::frage(frage, platform::MessageKind::Confirmation, platform::Button::Ok | platform::Button::Cancel)
         != platform::Button::Ok)
         return;
     for (int r = 0; r < StringGrid2->rowCount(); ++r) {
-        if (StringGrid2->erledigt(r))
+        const bool erledigt = StringGrid2->erledigt(r);
+        if (nurErledigte && !erledigt)
+            continue;
+        if (erledigt)
             ToDoErledigtInTagesdatei(StringGrid2->zelle(r, 0));
         for (int c = 0; c < 3; ++c)
             StringGrid2->setZelle(r, c, QString());
@@ -382,11 +379,8 @@ void TFrameToDo::editorGespeichert()
 {
     const int r = m_editor->zeile();
     if (m_editor->istOffen() && m_editor->geaendert() && r >= 0 && r < StringGrid2->rowCount()) {
-        QString text = m_editor->text().trimmed();
-        for (const QChar c : {QLatin1Char('\t'), QLatin1Char('\r'), QLatin1Char('\n')})
-            text.replace(c, QLatin1Char(' '));
         StringGrid2->setZelle(r, 0, m_editor->zeit());
-        StringGrid2->setZelle(r, 1, text);
+        StringGrid2->setZelle(r, 1, m_editor->einzeiligerText());
         StringGrid2->setZelle(r, 2, QStringLiteral("0"));
         m_editor->schliessen();
         ToDoBlattSave();

@@ -66,6 +66,7 @@ protected:
 
 private:
     void editorGespeichert();
+    void loeschenNachFrage(const QString &frage, bool nurErledigte);
     void zeilenAnzeigen(const QList<ToDoZeile> &zeilen);
     QList<ToDoZeile> gitterZeilen() const;
     void zeileGewechselt();

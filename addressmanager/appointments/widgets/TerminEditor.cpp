@@ -1,5 +1,6 @@
 #include "TerminEditor.h"
 
+#include "M_Termin.h"
 #include "TerminGitter.h"
 #include "Terminbilder.h"
 
@@ -199,6 +200,11 @@ QString TerminEditor::zeit() const
 QString TerminEditor::text() const
 {
     return MemoTL->toPlainText();
+}
+
+QString TerminEditor::einzeiligerText() const
+{
+    return Einzeilig(text().trimmed());
 }
 
 bool TerminEditor::geaendert() const

@@ -42,6 +42,8 @@ public:
     int zeile() const { return m_zeile; }
     QString zeit() const;
     QString text() const;
+    // The text trimmed, with tabs and line breaks as blanks: what a row stores.
+    QString einzeiligerText() const;
     bool geaendert() const;
     void einfuegen(const QString &text);
     // Follows its row when the grid scrolls or changes size.

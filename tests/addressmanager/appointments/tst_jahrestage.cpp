@@ -74,24 +74,6 @@ private slots:
         // the list on the screen keeps its row
         QCOMPARE(m_dm->Table_Geburtstag->recordNumber(), 1);
     }
-
-    void alter_data()
-    {
-        QTest::addColumn<QString>("jahrestag");
-        QTest::addColumn<QString>("alter");
-        QTest::newRow("birthday today") << "27.02.1970" << "53";
-        QTest::newRow("birthday tomorrow") << "28.02.1970" << "52";
-        QTest::newRow("born today") << "27.02.2023" << "0";
-        QTest::newRow("future") << "28.02.2023" << "";
-        QTest::newRow("no date") << "31.02.1970" << "";
-        QTest::newRow("empty") << "" << "";
-    }
-    void alter()
-    {
-        QFETCH(QString, jahrestag);
-        QFETCH(QString, alter);
-        QCOMPARE(AlterText(jahrestag, QDate(2023, 2, 27)), alter);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestJahrestage)
