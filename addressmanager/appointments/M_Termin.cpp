@@ -621,21 +621,23 @@ bool TagesdateiLaden()
     return zeilen.has_value();
 }
 
-QList<ToDoZeile> ToDoListeLaden()
+QList<ToDoZeile> ToDoListeLaden(QStringList *basis)
 {
     TerminWerte &w = Termine();
+    QStringList &b = basis ? *basis : w.ToDoBasis;
     QList<ToDoZeile> zeilen;
-    w.ToDoBasis.clear();
+    b.clear();
     for (const QString &z : toDoDateizeilen(w.ToDoDatei)) {
         zeilen << toDoAusZeile(z);
-        w.ToDoBasis << toDoZeile(zeilen.last());
+        b << toDoZeile(zeilen.last());
     }
     return zeilen;
 }
 
-QList<ToDoZeile> ToDoBlattSave(const QList<ToDoZeile> &zeilen)
+QList<ToDoZeile> ToDoBlattSave(const QList<ToDoZeile> &zeilen, QStringList *basis)
 {
     TerminWerte &w = Termine();
+    QStringList &b = basis ? *basis : w.ToDoBasis;
     QStringList meine;
     for (const ToDoZeile &z : zeilen) {
         if (!z.text.trimmed().isEmpty())
@@ -647,11 +649,11 @@ QList<ToDoZeile> ToDoBlattSave(const QList<ToDoZeile> &zeilen)
         QStringList platte;
         for (const QString &z : toDoDateizeilen(w.ToDoDatei))
             platte << toDoZeile(toDoAusZeile(z));
-        ergebnis = toDoZusammenfuehren(w.ToDoBasis, meine, platte);
+        ergebnis = toDoZusammenfuehren(b, meine, platte);
         if (!platform::writeTextLines(w.ToDoDatei, ergebnis))
             return zeilen;
     }
-    w.ToDoBasis = ergebnis;
+    b = ergebnis;
     QList<ToDoZeile> neu;
     for (const QString &z : std::as_const(ergebnis))
         neu << toDoAusZeile(z);

@@ -35,7 +35,7 @@ struct TerminWerte {
     // made since then.
     QStringList Tagesbasis;
     QString TagesbasisDatei;
-    QStringList ToDoBasis;
+    QStringList ToDoBasis; // of a view without its own
 };
 TerminWerte &Termine();
 // The unit's start: settings, dates, today's file; run once before any window exists.
@@ -113,9 +113,11 @@ struct ToDoZeile {
     QString text;
     QString status;
 };
-QList<ToDoZeile> ToDoListeLaden();
+// `basis` keeps what was read for the view that shows it (default: the unit's ToDoBasis),
+// so that its next save knows what others changed meanwhile.
+QList<ToDoZeile> ToDoListeLaden(QStringList *basis = nullptr);
 // Writes the rows and returns the list as it is now on disk (with other workstations' changes).
-QList<ToDoZeile> ToDoBlattSave(const QList<ToDoZeile> &zeilen);
+QList<ToDoZeile> ToDoBlattSave(const QList<ToDoZeile> &zeilen, QStringList *basis = nullptr);
 bool ToDoErledigtInTagesdatei(const QString &stempel);
 // The open tasks' texts as printed into "ToDoList.txt".
 QStringList ToDoDruckzeilen();

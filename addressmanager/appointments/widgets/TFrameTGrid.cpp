@@ -234,16 +234,31 @@ Tagesspeicherung TFrameTGrid::TagesblattSpeichern()
                           platform::MessageKind::Error);
         return art;
     }
-    // Show the day as it is on disk, with what other workstations added, in the same place.
+    // Show the day as it is on disk, with what other workstations added.
+    ladenAmPlatz();
+    emit tagGespeichert(art);
+    return art;
+}
+
+void TFrameTGrid::ladenAmPlatz()
+{
     const int oben = StringGrid1->obersteZeile();
     const QString zeit = StringGrid1->zelle(StringGrid1->currentRow(), 0);
+    const int spalte = qMax(0, StringGrid1->currentColumn());
     T_TerminBlattLaden();
     StringGrid1->obersteZeileSetzen(oben);
     const int r = zeileMitZeit(zeit);
     if (r >= 0)
-        StringGrid1->setCurrentCell(r, StringGrid1->currentColumn() < 0 ? 0 : StringGrid1->currentColumn());
-    emit tagGespeichert(art);
-    return art;
+        StringGrid1->setCurrentCell(r, spalte);
+}
+
+void TFrameTGrid::neuLadenWennGeaendert()
+{
+    const TerminWerte &w = Termine();
+    if (PanelTerminEditor->istOffen() || w.TagesbasisDatei != w.Tagesdatei)
+        return;
+    if (TagesdateiLesen(w.Tagesdatei).value_or(QStringList()) != w.Tagesbasis)
+        ladenAmPlatz();
 }
 
 void TFrameTGrid::zeileGewechselt()

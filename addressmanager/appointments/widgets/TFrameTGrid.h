@@ -38,6 +38,9 @@ public:
     // Inserts texts (dropped files) at the editor's caret, or appends them to the row.
     void texteEinfuegen(const QStringList &texte);
     void FrameResize();
+    // Shows the day again, in the same place, when its file changed on disk (another
+    // workstation) and no editor is open.
+    void neuLadenWennGeaendert();
 
     TCalPSuperLong *TCalPSuperLong1 = nullptr;
     TerminGitter *StringGrid1 = nullptr;
@@ -71,6 +74,7 @@ private:
     void zeileGewechselt();
     void faltungAnwenden(bool offen);
     int zeileMitZeit(const QString &zeit) const;
+    void ladenAmPlatz();
 
     TerminZeichner *m_zeichner = nullptr;
     QWidget *m_blatt = nullptr;

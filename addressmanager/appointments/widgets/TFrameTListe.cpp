@@ -298,9 +298,12 @@ void TFrameTListe::intervallAnwenden()
 
 void TFrameTListe::TimerTListeTimer()
 {
-    if (const auto liste = TerminlisteEinlesen(ansicht()))
+    const auto liste = TerminlisteEinlesen(ansicht());
+    if (liste)
         listeFuellen(*liste);
     intervallAnwenden();
+    if (liste)
+        emit gelesen();
 }
 
 void TFrameTListe::T_Temine_Einlesen_und_Checken()

@@ -71,6 +71,8 @@ signals:
     void datumGeaendert();
     // Files of the folder were changed by a list command (marks, deletion, update).
     void tageGeaendert();
+    // The list was read again (timer or command): other workstations' changes may be in.
+    void gelesen();
 
 private:
     QAction *aktion(const char *name, const QString &text, const QString &hinweis = {});

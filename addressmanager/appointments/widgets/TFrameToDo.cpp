@@ -225,12 +225,12 @@ void TFrameToDo::laden()
         m_editor->schliessen();
     if (!QFileInfo::exists(Termine().ToDoDatei))
         return;
-    zeilenAnzeigen(ToDoListeLaden());
+    zeilenAnzeigen(ToDoListeLaden(&m_basis));
 }
 
 void TFrameToDo::ToDoBlattSave()
 {
-    zeilenAnzeigen(::ToDoBlattSave(gitterZeilen()));
+    zeilenAnzeigen(::ToDoBlattSave(gitterZeilen(), &m_basis));
     emit gespeichert();
 }
 

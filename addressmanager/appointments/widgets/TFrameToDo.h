@@ -76,4 +76,5 @@ private:
     bool ToDoOffen = false;
     TerminEditor *m_editor = nullptr;
     QWidget *m_spaltenKopf = nullptr;
+    QStringList m_basis; // the file as this list last read or wrote it
 };

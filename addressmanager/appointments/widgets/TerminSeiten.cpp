@@ -74,6 +74,13 @@ TerminSeiten::TerminSeiten(TDM &dm, QMainWindow &fenster, QWidget &terminseite, 
         if (!TFrameTGrid1->PanelTerminEditor->istOffen())
             TFrameTGrid1->PanelToDo->laden();
     });
+    connect(TFrameTListe1, &TFrameTListe::gelesen, this, [this] {
+        if (!aktuelleSeite || aktuelleSeite() != kTerminseite)
+            return;
+        TFrameTGrid1->neuLadenWennGeaendert();
+        if (TFrameTGrid1->PanelTerminEditor->gitter() != TFrameTGrid1->PanelToDo->StringGrid2)
+            TFrameTGrid1->PanelToDo->laden();
+    });
     connect(TFrameTGrid1, &TFrameTGrid::tagGespeichert, this, [this](Tagesspeicherung art) {
         TFrameTListe1->tagGeaendert(art == Tagesspeicherung::Geloescht);
     });

@@ -282,6 +282,34 @@ private slots:
         QCOMPARE(lesen(Termine().ToDoDatei), QStringList{"2024-05-02 10:300 Anruf"});
     }
 
+    // What another workstation writes shows with the next list read; an open editor keeps
+    // its text and its save keeps the other workstation's task.
+    void andererPlatzWirdSichtbar()
+    {
+        QVERIFY(platform::writeTextLines(tag(0), {"09:000 hier"}));
+        QVERIFY(platform::writeTextLines(Termine().ToDoDatei, {"2024-05-01 08:000 Aufgabe A"}));
+        zeigen(kHeute);
+        gitter().setCurrentCell(zeile("09:00"), 1);
+        QVERIFY(platform::writeTextLines(tag(0), {"09:000 hier", "12:000 von dort"}));
+        liste().TimerTListeTimer();
+        QCOMPARE(gitter().zelle(zeile("12:00"), 1), "von dort");
+        QCOMPARE(gitter().currentRow(), zeile("09:00"));
+
+        TFrameToDo &unten = *blatt().PanelToDo;
+        unten.setOffen(true);
+        unten.laden();
+        unten.StringGrid2->setCurrentCell(0, 1);
+        unten.EditorOeffnen();
+        QVERIFY(blatt().PanelTerminEditor->istOffen());
+        QVERIFY(platform::writeTextLines(Termine().ToDoDatei, {"2024-05-01 08:000 Aufgabe A", "2024-05-01 09:000 von dort"}));
+        liste().T_Temine_Einlesen_und_Checken(); // the tasks page reads the file meanwhile
+        QVERIFY(blatt().PanelTerminEditor->istOffen());
+        QTest::keyClicks(blatt().PanelTerminEditor->MemoTL, " fertig");
+        QTest::keyClick(blatt().PanelTerminEditor->MemoTL, Qt::Key_Return);
+        QCOMPARE(lesen(Termine().ToDoDatei),
+                 (QStringList{"2024-05-01 08:000 Aufgabe A fertig", "2024-05-01 09:000 von dort"}));
+    }
+
     void erledigteAufgabeSchliesstIhrenTermin()
     {
         QVERIFY(platform::writeTextLines(TerminPfad() + "2024-04-30.ter", {"10:000 Besprechung", "11:000 Anruf"}));
