@@ -2,6 +2,7 @@
 #include "TerminOrdner.h"
 
 #include <M_Ostral_Start.h>
+#include <SettingsStore.h>
 
 #include <QProcess>
 #include <QTest>
@@ -375,6 +376,20 @@ private slots:
         QVERIFY(!KalenderDatumHolen());
         QCOMPARE(t.fragen.asked().size(), 1);
         QVERIFY(t.fragen.asked().first().text.startsWith("Der Jahreskalender \"Kalender\" ist nicht installiert"));
+        QVERIFY(!KalenderStarten());
+        QCOMPARE(t.fragen.asked().size(), 2);
+    }
+
+    void kalenderGibtEinDatumZurueck()
+    {
+        TerminOrdner t;
+        QVERIFY(ProgrammRegistrieren("Kalender", KALENDERATTRAPPE));
+        Termine().GewaehltesDatum = QDateTime(QDate(2024, 3, 20), QTime(0, 0));
+        const auto tag = KalenderDatumHolen();
+        platform::SettingsStore::deleteKey("Software\\Velbrin\\Kalender");
+        QCOMPARE(tag, std::optional<QDate>(QDate(2024, 3, 27)));
+        QCOMPARE(Termine().GewaehltesDatum.date(), QDate(2024, 3, 27));
+        QVERIFY(t.fragen.asked().isEmpty());
     }
 };
 
