@@ -210,6 +210,7 @@ private:
     QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
     bool istPasswortfeld(const engine::DataSet &ds, const QString &feld) const;
     void sperren(const engine::DataSet &ds, const QString &feld, bool an);
+    void notizsperreSetzen(const engine::DataSet &ds, bool an);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -122,11 +122,22 @@ void TDM::EreignisseVerbinden()
             d->alterOrdnerName = dm::suchbegriff(6, ds);
         beobachter().seitenPruefung();
     };
-    TableN->afterScroll = [this](DataSet &n) { SkeyCheck(n); };
-    TableU->afterScroll = [this](DataSet &u) {
-        SkeyCheck(u);
-        UnterBezeichnungNachfuehren(u);
-    };
+    TableU->afterScroll = [this](DataSet &u) { UnterBezeichnungNachfuehren(u); };
+    // The notes lock follows the current record of every table with ID_SKey, however it was
+    // reached (move, locate, open, refresh, the master moving); an edit starts from the lock
+    // of the stored record.
+    for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get()}) {
+        ds->addListener([this](DataSet &s, DataSet::Change) {
+            try {
+                SkeyCheck(s);
+            } catch (const engine::EngineError &) {
+            }
+        });
+        ds->afterEdit = [this](DataSet &s) {
+            if (s.hasField(QStringLiteral("ID_SKey")))
+                notizsperreSetzen(s, s.asBoolean(QStringLiteral("ID_SKey")));
+        };
+    }
     Table_Liste->afterScroll = [this](DataSet &) {
         if (d->listeFolgt)
             ListeGefolgt();

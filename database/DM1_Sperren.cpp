@@ -66,7 +66,8 @@ void TDM::sperren(const DataSet &ds, const QString &feld, bool an)
 
 void TDM::FeldVeriegelungFuer(DataSet &ds)
 {
-    if (!ds.isActive())
+    // The locks of a record being edited change only through the internal password.
+    if (!ds.isActive() || ds.state() == engine::DataSetState::Edit)
         return;
     d->gesperrt.remove(&ds);
     if (&ds != TableN.get()) {
@@ -74,11 +75,6 @@ void TDM::FeldVeriegelungFuer(DataSet &ds)
             if (istPasswortfeld(ds, f))
                 sperren(ds, f, true);
         }
-    }
-    if (ds.hasField(QStringLiteral("ID_SKey"))) {
-        const bool verschluesselt = !ds.isEmpty() && ds.asBoolean(QStringLiteral("ID_SKey"));
-        sperren(ds, QStringLiteral("ID_SKey"), verschluesselt);
-        sperren(ds, QStringLiteral("Notizen"), verschluesselt);
     }
     SkeyCheck(ds);
 }
@@ -89,14 +85,27 @@ void TDM::FeldVeriegelung()
         FeldVeriegelungFuer(*ds);
 }
 
+// Browsing, the lock is the shown record's ID_SKey. While a record is edited it keeps what the
+// stored record had when the edit began (only the internal password lifts it), so that the
+// post knows whether the notes hold scrambled text or text the user typed. A new record starts
+// unlocked.
 void TDM::SkeyCheck(DataSet &datensatz)
 {
     if (!datensatz.isActive() || !datensatz.hasField(QStringLiteral("ID_SKey")))
         return;
-    const bool sperre = !datensatz.isEmpty() && datensatz.asBoolean(QStringLiteral("ID_SKey"))
-        && !datensatz.isEditing();
-    sperren(datensatz, QStringLiteral("ID_SKey"), sperre);
-    sperren(datensatz, QStringLiteral("Notizen"), sperre);
+    if (datensatz.state() == engine::DataSetState::Edit)
+        return;
+    if (datensatz.state() == engine::DataSetState::Insert) {
+        notizsperreSetzen(datensatz, false);
+        return;
+    }
+    notizsperreSetzen(datensatz, !datensatz.isEmpty() && datensatz.asBoolean(QStringLiteral("ID_SKey")));
+}
+
+void TDM::notizsperreSetzen(const DataSet &datensatz, bool an)
+{
+    sperren(datensatz, QStringLiteral("ID_SKey"), an);
+    sperren(datensatz, QStringLiteral("Notizen"), an);
 }
 
 bool TDM::notizDecodierenMoeglich(const DataSet &datensatz) const
