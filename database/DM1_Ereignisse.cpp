@@ -124,19 +124,18 @@ void TDM::EreignisseVerbinden()
     };
     TableU->afterScroll = [this](DataSet &u) { UnterBezeichnungNachfuehren(u); };
     // The notes lock follows the current record of every table with ID_SKey, however it was
-    // reached (move, locate, open, refresh, the master moving); an edit starts from the lock
-    // of the stored record.
+    // reached (move, locate, open, refresh, the master moving). An edit starts from the lock of
+    // the stored record, which the edit buffer holds when the edit begins.
     for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get()}) {
-        ds->addListener([this](DataSet &s, DataSet::Change) {
+        ds->addListener([this](DataSet &s, DataSet::Change aenderung) {
             try {
-                SkeyCheck(s);
+                if (s.state() != engine::DataSetState::Edit)
+                    SkeyCheck(s);
+                else if (aenderung == DataSet::Change::StateChanged && s.hasField(QStringLiteral("ID_SKey")))
+                    notizsperreSetzen(s, s.asBoolean(QStringLiteral("ID_SKey")));
             } catch (const engine::EngineError &) {
             }
         });
-        ds->afterEdit = [this](DataSet &s) {
-            if (s.hasField(QStringLiteral("ID_SKey")))
-                notizsperreSetzen(s, s.asBoolean(QStringLiteral("ID_SKey")));
-        };
     }
     Table_Liste->afterScroll = [this](DataSet &) {
         if (d->listeFolgt)
