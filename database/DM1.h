@@ -130,6 +130,9 @@ public:
     bool notizDecodierenMoeglich(const engine::DataSet &datensatz) const;
     // Locks of one data set; after open, post and cancel.
     void FeldVeriegelungFuer(engine::DataSet &datensatz);
+    // The edit buffer holds values copied from a stored record: its scrambled fields (password
+    // fields, notes with ID_SKey) are locked, so that the post keeps them as they are.
+    void UebernommeneFelderSperren(engine::DataSet &datensatz);
     // Recreates a missing system table from its template in the program's "Default/" folder.
     bool SystemtabelleBereitstellen(const QString &datei);
 

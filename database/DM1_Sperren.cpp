@@ -85,20 +85,28 @@ void TDM::FeldVeriegelung()
         FeldVeriegelungFuer(*ds);
 }
 
+void TDM::UebernommeneFelderSperren(DataSet &ds)
+{
+    if (!ds.isActive())
+        return;
+    if (&ds != TableN.get()) {
+        for (const QString &f : ds.fieldNames()) {
+            if (istPasswortfeld(ds, f))
+                sperren(ds, f, true);
+        }
+    }
+    if (ds.hasField(QStringLiteral("ID_SKey")))
+        notizsperreSetzen(ds, ds.asBoolean(QStringLiteral("ID_SKey")));
+}
+
 // Browsing, the lock is the shown record's ID_SKey. While a record is edited it keeps what the
 // stored record had when the edit began (only the internal password lifts it), so that the
 // post knows whether the notes hold scrambled text or text the user typed. A new record starts
-// unlocked.
+// unlocked (NeuerSatzGrundwerte).
 void TDM::SkeyCheck(DataSet &datensatz)
 {
-    if (!datensatz.isActive() || !datensatz.hasField(QStringLiteral("ID_SKey")))
+    if (!datensatz.isActive() || !datensatz.hasField(QStringLiteral("ID_SKey")) || datensatz.isEditing())
         return;
-    if (datensatz.state() == engine::DataSetState::Edit)
-        return;
-    if (datensatz.state() == engine::DataSetState::Insert) {
-        notizsperreSetzen(datensatz, false);
-        return;
-    }
     notizsperreSetzen(datensatz, !datensatz.isEmpty() && datensatz.asBoolean(QStringLiteral("ID_SKey")));
 }
 

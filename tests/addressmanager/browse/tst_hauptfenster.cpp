@@ -1,6 +1,7 @@
 #include "HauptfensterFixture.h"
 
 #include "DatensatzNavigator.h"
+#include "M_Operation.h"
 #include "M_Seiten.h"
 #include "Seiteninhalt.h"
 #include "TForm17.h"
@@ -58,6 +59,7 @@ private slots:
     void editorDecodiertNurMitPasswort();
     void gesperrteNotizenBleiben_data();
     void gesperrteNotizenBleiben();
+    void kopienBleibenVerschluesselt();
     void benutzerfeldBeschriftung();
 
 private:
@@ -599,6 +601,54 @@ void TestHauptfenster::gesperrteNotizenBleiben()
             return;
     }
     QVERIFY(getippt > 0);
+}
+
+// Copies of records take their scrambled fields as stored; the post must not scramble them again.
+void TestHauptfenster::kopienBleibenVerschluesselt()
+{
+    const QString ziel = f->adresse({{"Anrede", "Frau"}, {"Name", "Arndt"}});
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"ID_SKey", "true"},
+                                   {"Notizen", "geheim"}, {"My_Passwort", "abc"}});
+    const QString notiz = f->feld(f->haupt(), id, QStringLiteral("Notizen"));
+    const QString passwort = f->feld(f->haupt(), id, QStringLiteral("My_Passwort"));
+    QCOMPARE(Verschluesseln(notiz, false), QStringLiteral("geheim"));
+
+    QVERIFY(f->fenster->DatensatzDuplizieren());
+    const QString kopie = f->dm->Table1->asString("ID_0");
+    QVERIFY(kopie != id);
+    QCOMPARE(f->feld(f->haupt(), kopie, QStringLiteral("Notizen")), notiz);
+    QCOMPARE(f->feld(f->haupt(), kopie, QStringLiteral("My_Passwort")), passwort);
+
+    // A locked sub-record copied to another page and a locked note copied to another address.
+    f->gehe(id);
+    f->fenster->seiteAnzeigen(4);
+    QVERIFY(VerlinktenUntersatzAnlegen(*f->dm, ziel, false));
+    engine::DataSet &u = *f->dm->TableU;
+    u.edit();
+    u.setBoolean("ID_SKey", true);
+    u.setString("Notizen", "geheim U");
+    QVERIFY(f->dm->Posten(u));
+    const QString unterNotiz = u.asString("Notizen");
+    QVERIFY(f->fenster->KopierenNachSeite(7));
+    QCOMPARE(f->saetze(f->unter(), QStringLiteral("[ID_U] = 'O'")), 1);
+    engine::DataSet rohU(f->dm->datenbankOrdner(), f->unter());
+    rohU.open();
+    QVERIFY(rohU.locate("ID_U", "O"));
+    QCOMPARE(rohU.asString("Notizen"), unterNotiz);
+
+    f->fenster->seiteAnzeigen(11);
+    engine::DataSet &n = *f->dm->TableN;
+    n.append();
+    n.setBoolean("ID_SKey", true);
+    n.setString("Notizen", "geheim N");
+    QVERIFY(f->dm->Posten(n));
+    const QString gespeichert = f->feld(f->notizen(), n.asString("ID_0"), QStringLiteral("Notizen"));
+    QVERIFY(UnterZuAdresse(*f->dm, ziel, true));
+    QCOMPARE(f->saetze(f->notizen(), QStringLiteral("[ID_1] = '%1'").arg(ziel)), 1);
+    engine::DataSet roh(f->dm->datenbankOrdner(), f->notizen());
+    roh.open();
+    QVERIFY(roh.locate("ID_1", ziel));
+    QCOMPARE(roh.asString("Notizen"), gespeichert);
 }
 
 void TestHauptfenster::benutzerfeldBeschriftung()
