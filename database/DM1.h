@@ -214,6 +214,7 @@ private:
     bool istPasswortfeld(const engine::DataSet &ds, const QString &feld) const;
     void sperren(const engine::DataSet &ds, const QString &feld, bool an);
     void notizsperreSetzen(const engine::DataSet &ds, bool an);
+    void passwortfelderSperren(const engine::DataSet &ds);
 
     struct Impl;
     std::unique_ptr<Impl> d;

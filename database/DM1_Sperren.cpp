@@ -64,18 +64,23 @@ void TDM::sperren(const DataSet &ds, const QString &feld, bool an)
         d->gesperrt[&ds].remove(feld.toLower());
 }
 
+void TDM::passwortfelderSperren(const DataSet &ds)
+{
+    if (&ds == TableN.get())
+        return;
+    for (const QString &f : ds.fieldNames()) {
+        if (istPasswortfeld(ds, f))
+            sperren(ds, f, true);
+    }
+}
+
 void TDM::FeldVeriegelungFuer(DataSet &ds)
 {
     // The locks of a record being edited change only through the internal password.
-    if (!ds.isActive() || ds.state() == engine::DataSetState::Edit)
+    if (!ds.isActive() || ds.isEditing())
         return;
     d->gesperrt.remove(&ds);
-    if (&ds != TableN.get()) {
-        for (const QString &f : ds.fieldNames()) {
-            if (istPasswortfeld(ds, f))
-                sperren(ds, f, true);
-        }
-    }
+    passwortfelderSperren(ds);
     SkeyCheck(ds);
 }
 
@@ -89,12 +94,7 @@ void TDM::UebernommeneFelderSperren(DataSet &ds)
 {
     if (!ds.isActive())
         return;
-    if (&ds != TableN.get()) {
-        for (const QString &f : ds.fieldNames()) {
-            if (istPasswortfeld(ds, f))
-                sperren(ds, f, true);
-        }
-    }
+    passwortfelderSperren(ds);
     if (ds.hasField(QStringLiteral("ID_SKey")))
         notizsperreSetzen(ds, ds.asBoolean(QStringLiteral("ID_SKey")));
 }
