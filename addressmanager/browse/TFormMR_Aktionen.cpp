@@ -9,6 +9,7 @@
 #include "DataSetModel.h"
 #include "M_Operation.h"
 #include "M_Seiten.h"
+#include "M_Tabelle.h"
 #include "Query.h"
 #include "Seitenpanel.h"
 #include "Seiteninhalt.h"
@@ -60,7 +61,8 @@ bool TFormMR::listeAusSql(const QString &sql, const QString &listenName)
         abfrage.setSql(sql);
         abfrage.open();
         liste.close();
-        engine::BatchCopy::copy(abfrage, temp, QStringLiteral("temp_liste.db"));
+        engine::BatchCopy::copy(abfrage, temp, QStringLiteral("temp_liste.db"), engine::BatchCopy::Mode::Create,
+                                ListenlaufFortschritt(QStringLiteral("Adressliste")));
         abfrage.close();
         liste.setTable(temp, QStringLiteral("temp_liste.db"));
         liste.open();
