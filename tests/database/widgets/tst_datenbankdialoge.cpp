@@ -12,6 +12,8 @@
 #include "Table.h"
 #include "UserInteraction.h"
 
+#include "../../support/ModalHelfer.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -30,21 +32,6 @@ Q_DECLARE_METATYPE(TDMBeobachter::Form8Wahl)
 
 namespace {
 
-// Runs the action on the modal dialog once it shows.
-void wennModalSichtbar(const std::function<void(QWidget *)> &aktion)
-{
-    auto *takt = new QTimer;
-    takt->setInterval(10);
-    QObject::connect(takt, &QTimer::timeout, [takt, aktion] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        takt->stop();
-        takt->deleteLater();
-        aktion(modal);
-    });
-    takt->start();
-}
 
 void tippen(QWidget *dialog, const char *feld, const QString &text)
 {

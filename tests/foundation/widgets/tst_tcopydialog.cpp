@@ -4,6 +4,8 @@
 #include "M_Operation.h"
 #include "TCopyDialog.h"
 
+#include "../../support/ModalHelfer.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,31 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 Q_DECLARE_METATYPE(KopierWahl)
-
-namespace {
-
-// Runs the action on the modal dialog once it shows.
-void wennModalSichtbar(const std::function<void(QWidget *)> &aktion)
-{
-    auto *takt = new QTimer;
-    takt->setInterval(10);
-    QObject::connect(takt, &QTimer::timeout, [takt, aktion] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        takt->stop();
-        takt->deleteLater();
-        aktion(modal);
-    });
-    takt->start();
-}
-
-} // namespace
 
 class TestTCopyDialog : public QObject
 {
