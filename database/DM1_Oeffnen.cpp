@@ -585,6 +585,7 @@ void TDM::OeffnenAbschliessen()
         ListeGefolgt();
     ScrollEnde();
     TimerLast.start();
+    statusleisteAktualisieren();
     beobachter().oeffnenAbgeschlossen();
 }
 

@@ -136,13 +136,14 @@ bool UmwandlungsschrittAusfuehren(const Umwandlungsschritt &schritt, const QStri
     } catch (const engine::Abort &) {
         balken().Schliessen();
         if (fehler)
-            *fehler = Abbruch ? QStringLiteral("Das Datenbank-Update wurde abgebrochen. Die Tabelle wird aus der "
-                                               "Sicherung zurückgeschrieben.")
-                              : QString();
-        Abbruch = false;
+            *fehler = Abbruch ? QStringLiteral("Das Datenbank-Update wurde abgebrochen.") : QString();
     }
-    if (!zurueckkopieren(sicherung, tabelle) && fehler)
+    const bool abgebrochen = Abbruch.exchange(false);
+    const bool zurueck = zurueckkopieren(sicherung, tabelle);
+    if (fehler && !zurueck)
         *fehler += QStringLiteral("\nDie Tabelle konnte nicht aus der Sicherung \"") + sicherung
             + QStringLiteral("\" zurückgeschrieben werden.");
+    else if (fehler && abgebrochen)
+        *fehler += QStringLiteral(" Die Tabelle wurde aus der Sicherung zurückgeschrieben.");
     return false;
 }

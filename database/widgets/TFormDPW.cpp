@@ -17,9 +17,9 @@ TFormDPW::TFormDPW(QWidget *parent)
     QFont fett = achtung->font();
     fett.setBold(true);
     achtung->setFont(fett);
-    auto *erklaerung = new QLabel(QStringLiteral("Mit diesem Passwort werden die Notizfelder verschlüsselter Adressen "
-                                                 "und die Passwortfelder der Zugangsdaten codiert. Ohne das Passwort "
-                                                 "lassen sie sich nicht mehr lesen."),
+    auto *erklaerung = new QLabel(QStringLiteral("Mit diesem Passwort werden die Notizfelder der Adressen mit "
+                                                 "\"Notizen verschlüsseln\" und die Passwortfelder der Zugangsdaten "
+                                                 "codiert."),
                                   this);
     erklaerung->setObjectName(QStringLiteral("LabelErklaerung"));
     erklaerung->setWordWrap(true);

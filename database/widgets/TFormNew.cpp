@@ -15,10 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const char *const kEndungen[] = {".db", "_unter.db", "_notizen.db", "_listen", "_bilder"};
-}
-
 TFormNew::TFormNew(QWidget *parent)
     : QDialog(parent)
 {
@@ -101,9 +97,9 @@ QStringList TFormNew::vorschau() const
 
 void TFormNew::vorschauAktualisieren()
 {
-    const QString n = NeuerDatenbankname(m_name->text());
+    const QStringList namen = NeueDatenbankVorschau(m_name->text());
     for (int i = 0; i < m_vorschau.size(); ++i)
-        m_vorschau[i]->setText(n + QLatin1String(kEndungen[i]));
+        m_vorschau[i]->setText(namen.value(i));
 }
 
 void TFormNew::PfadWaehlenClick()

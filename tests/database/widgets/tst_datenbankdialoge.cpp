@@ -113,6 +113,7 @@ void TestDatenbankdialoge::neuVorschau_data()
     QTest::newRow("Vorgabe") << "neue_adressen" << "neue_adressen.db" << "neue_adressen_bilder";
     QTest::newRow("Leerzeichen") << "Kunden 2024" << "Kunden_2024.db" << "Kunden_2024_bilder";
     QTest::newRow("verbotene Zeichen") << "a/b:c" << "a_b_c.db" << "a_b_c_bilder";
+    QTest::newRow("Endung wie bei OK abgeschnitten") << "Verein (2024).db" << "Verein_2024_.db" << "Verein_2024__bilder";
 }
 
 void TestDatenbankdialoge::neuVorschau()
