@@ -201,9 +201,13 @@ bool TDM::UpdateProgrammStarten(const QString &pfad, const QString &schalter)
         return false;
     }
     // The update program needs the database to itself.
+    const bool warOffen = AlleOpen();
     TabellenClose();
-    if (!GeschwisterStarten(QStringLiteral("Migrano"), {pfad, schalter}))
+    if (!GeschwisterStarten(QStringLiteral("Migrano"), {pfad, schalter})) {
+        if (warOffen)
+            AllesAktualisieren();
         return false;
+    }
     beobachter().hauptfensterSchliessen();
     return true;
 }

@@ -37,7 +37,12 @@
 
 namespace {
 
-const QString kInstanz = QStringLiteral("MerulProStartTest");
+// One name per build: test runs of other checkouts at the same time keep their own instance.
+QString instanzName()
+{
+    return QStringLiteral("MerulProStartTest-")
+        + QString::number(qHash(QCoreApplication::applicationFilePath()), 16);
+}
 const QString kZweiterStart = QStringLiteral("--zweiter-start");
 
 // Identifiers of the ordinary records of a main table whose Suchfeld contains the text.
@@ -94,7 +99,7 @@ void TestMerulProStart::initTestCase()
 {
     platform::setUserInteraction(&m_fragen);
     QVERIFY(!QFileInfo::exists(beispielTabelle()));
-    m_instanz = std::make_unique<platform::SingleInstance>(kInstanz);
+    m_instanz = std::make_unique<platform::SingleInstance>(instanzName());
     QVERIFY(m_instanz->isPrimary());
     m_start = std::make_unique<MerulProStart>(m_instanz.get());
     QSignalSpy gestartet(m_start.get(), &MerulProStart::gestartet);
@@ -256,7 +261,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 1 && app.arguments().at(1) == kZweiterStart) {
-        platform::SingleInstance instanz(kInstanz);
+        platform::SingleInstance instanz(instanzName());
         if (instanz.isPrimary())
             return 2; // the first instance is not running
         return instanz.handOver(app.arguments().mid(2)) ? 0 : 1;
