@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "Identifikation.h"
 #include "M_Operation.h"
+#include "Passwortregeln.h"
 #include "Session.h"
 #include "Table.h"
 #include "UserInteraction.h"
@@ -206,56 +207,62 @@ void TDM::SteuersatzSchreiben()
 
 // --- passwords -------------------------------------------------------------------------
 
-namespace {
-const QString kUngleich = QStringLiteral("Die beiden Passwörter stimmen nicht überein\rBitte geben Sie diese neu ein.\r"
-                                         "Achten Sie auf Groß- und Kleinschreibung");
-const QString kGesetzt = QStringLiteral("       Passwort gesetzt !       ");
-const QString kGeloescht = QStringLiteral("       Passwort gelöscht !       ");
-} // namespace
+bool TDM::InternesPasswortPruefen(const QString &bisheriges)
+{
+    if (m_internesPasswort.isEmpty() || bisheriges == m_internesPasswort)
+        return true;
+    platform::meldung(QStringLiteral("Passwort nicht akzeptiert!"), MessageKind::Error);
+    return false;
+}
 
 bool TDM::InternesPasswortAendern(const QString &bisheriges, const QString &passwort,
                                   const QString &wiederholung, bool setzen)
 {
-    if (!m_internesPasswort.isEmpty() && bisheriges != m_internesPasswort) {
-        platform::meldung(QStringLiteral("Passwort nicht akzeptiert!"), MessageKind::Error);
+    if (!InternesPasswortPruefen(bisheriges))
         return false;
-    }
-    if (passwort.isEmpty() || passwort.size() != wiederholung.size())
+    if (!InternesPasswortOkMoeglich({passwort, wiederholung, setzen}))
         return false; // OK stays disabled in the dialog
     if (passwort != wiederholung) {
-        platform::meldung(kUngleich, MessageKind::Error);
+        platform::meldung(PasswoerterUngleichText(), MessageKind::Error);
         return false;
     }
-    m_internesPasswort = setzen ? passwort.left(15) : QString();
+    m_internesPasswort = setzen ? passwort.left(kPasswortHoechstlaenge) : QString();
     try {
         SteuersatzSchreiben();
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), MessageKind::Error);
         return false;
     }
-    platform::meldung(setzen ? kGesetzt : kGeloescht);
+    platform::meldung(setzen ? PasswortGesetztText() : PasswortGeloeschtText());
     ListeGefolgt();
     return true;
 }
 
 bool TDM::TabellenPasswortSetzen(const QString &passwort, const QString &wiederholung, bool setzen)
 {
-    if (platform::frage(QStringLiteral("Sie müssen sicherstellen das die Datenbank kein anderer Benutzer geöffnet hat,\n"
-                                       "oder in zweiter Instanz von Ihnen geöffnet ist. (exklusiver Zugriff)"),
-                        MessageKind::Information, Button::Ok | Button::Cancel)
-        != Button::Ok)
+    return TabellenPasswortAendern(
+        [&](const QString &) { return std::optional<PasswortEingabe>(PasswortEingabe{passwort, wiederholung, setzen}); });
+}
+
+bool TDM::TabellenPasswortAendern(const std::function<std::optional<PasswortEingabe>(const QString &)> &dialog)
+{
+    if (platform::frage(ExklusivZugriffText(), MessageKind::Information, Button::Ok | Button::Cancel) != Button::Ok)
         return false;
     TabellenClose();
     bool erfolg = false;
-    if (setzen && passwort != wiederholung) {
-        platform::meldung(kUngleich, MessageKind::Error);
+    const std::optional<PasswortEingabe> eingabe = dialog(m_datei);
+    if (!eingabe) {
+        // cancelled: nothing changes
+    } else if (eingabe->setzen && eingabe->passwort != eingabe->wiederholung) {
+        platform::meldung(PasswoerterUngleichText(), MessageKind::Error);
     } else {
+        const QString passwort = eingabe->setzen ? eingabe->passwort.left(kPasswortHoechstlaenge) : QString();
         try {
             engine::Table tabelle(m_ordner, m_datei);
-            tabelle.setPassword(setzen ? passwort.left(15) : QString());
-            if (setzen)
-                engine::Session::instance().addPassword(passwort.left(15));
-            platform::meldung(setzen ? kGesetzt : kGeloescht);
+            tabelle.setPassword(passwort);
+            if (eingabe->setzen)
+                engine::Session::instance().addPassword(passwort);
+            platform::meldung(eingabe->setzen ? PasswortGesetztText() : PasswortGeloeschtText());
             erfolg = true;
         } catch (const engine::EngineError &e) {
             platform::meldung(e.message(), MessageKind::Error);
