@@ -7,6 +7,7 @@
 #include "DataSetModel.h"
 #include "DatensatzNavigator.h"
 #include "FeldBindung.h"
+#include "M_LogDatei.h"
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
 #include "TerminSeiten.h"
@@ -235,6 +236,7 @@ void TFormMR::menueAufbauen()
         ->setToolTip(QStringLiteral("gleichen Datensatz nochmal erstellen"));
     aktion(QStringLiteral("LinkT. Hauptdatensatz suchen"), [this] { Hauptdatensatzsuchen(); });
     m_termine->menueAufbauen();
+    optionenMenueAufbauen();
 }
 
 void TFormMR::seitenAufbauen()
@@ -397,6 +399,8 @@ void TFormMR::dropEvent(QDropEvent *event)
 
 void TFormMR::closeEvent(QCloseEvent *event)
 {
+    if (!m_dm.datenbankOrdner().isEmpty())
+        ProtokollKuerzen(3500, 1000);
     for (DataSet *ds : {m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()}) {
         if (!ds->isActive() || !ds->isEditing())
             continue;

@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QStackedWidget;
@@ -137,6 +138,22 @@ public:
     void detailAnsichtenPausieren(bool pausiert) override;
     void dokumentlisteLeeren() override {}
     void jahrestagBlinken(bool an) override;
+    bool neueDatenbankDialog(QString &wurzel, QString &name) override;
+    Form8Wahl keineAktuelleTabelle(const QString &pfad) override;
+    void ordnerZeigen(const QString &ordner) override;
+    void oeffnenAbgeschlossen() override;
+
+    // --- Database commands ---------------------------------------------------------------
+    // Adds "Alles neu einlesen", "Passwort...", "Explorer - Datenbank-Pfad" and the hidden
+    // "Datenbank updaten / reparieren..." to the program's "Datei" menu.
+    void datenbankBefehleEinfuegen(QMenu *datei);
+    void AllesNeuEinlesen();
+    void TabellenPasswort();            // "Passwort..."
+    void InternesPasswort();            // "Passwort für verschlüsselte Felder festlegen/ändern"
+    void DatenbankUpdatenReparieren();  // hand-over to the update program with "/REP"
+    void ExplorerDatenbankPfad();
+    // The menu "Optionen" (disabled in a backup or local copy).
+    QMenu *optionenMenue() const { return m_optionen; }
 
     // Status-bar panel texts 0..5 (date, record-type filter, list name, counts, record
     // number, path of the active table).
@@ -188,6 +205,8 @@ private:
     void listenAuswahlFolgen();
     void schnellsucheAusfuehren();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
+    void optionenMenueAufbauen();
+    bool untersatzGesperrt(const engine::DataSet &ds) const;
 
     TDM &m_dm;
     int m_seite = 1;
@@ -226,4 +245,5 @@ private:
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
     TerminSeiten *m_termine = nullptr;
+    QMenu *m_optionen = nullptr;
 };
