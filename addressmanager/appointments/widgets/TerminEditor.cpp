@@ -85,6 +85,9 @@ TerminEditor::TerminEditor(QWidget *parent)
     leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     leiste->setIconSize(QSize(16, 16));
     leiste->addAction(Action_TGRID_TerminSave);
+    // the save button shows its picture only: the row's stamp needs the room
+    if (auto *b = qobject_cast<QToolButton *>(leiste->widgetForAction(Action_TGRID_TerminSave)))
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     leiste->addAction(Action_TGRID_Uhrzeiteinfuegen);
     leiste->addAction(Action_TGRID_Datumeinfuegen);
     ButtonSchlagwort = new QToolButton(leiste);
