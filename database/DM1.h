@@ -133,6 +133,13 @@ public:
     // Recreates a missing system table from its template in the program's "Default/" folder.
     bool SystemtabelleBereitstellen(const QString &datei);
 
+    // The main-record rules on a data set of another main table (conversions and rebuilds):
+    // the new-record defaults with record kind "H" on insertion and the posting rules
+    // (identifier, change stamp, normalisation with search field and salutations). With
+    // stempelBehalten a change stamp the record already carries survives the posting.
+    void HauptsatzRegelnAnbinden(engine::DataSet &ds, bool stempelBehalten);
+    void HauptsatzRegelnLoesen(engine::DataSet &ds);
+
     // --- Data sets (owned) -------------------------------------------------------------
     std::unique_ptr<engine::DataSet> Table1;     // main table
     std::unique_ptr<engine::DataSet> TableU;     // sub-records of the current main record

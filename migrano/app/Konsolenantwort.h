@@ -1,0 +1,20 @@
+#pragma once
+
+#include "UserInteraction.h"
+
+#include <QTextStream>
+
+// Questions of the update on the command line: messages go to the error stream (errors with
+// "Fehler: " in front), information to the output; every question is answered with OK or
+// Yes, which is what running without questions means.
+class Konsolenantwort : public platform::ScriptedInteraction
+{
+public:
+    Konsolenantwort();
+    platform::Button message(const QString &text, platform::MessageKind kind, platform::Buttons buttons,
+                             const QString &title) override;
+
+private:
+    QTextStream m_aus;
+    QTextStream m_fehler;
+};
