@@ -8,6 +8,7 @@
 #include "Identifikation.h"
 #include "M_Briefe.h"
 #include "M_Operation.h"
+#include "M_SatzRegeln.h"
 #include "M_Tabelle.h"
 #include "Schema.h"
 #include "UserInteraction.h"
@@ -180,7 +181,7 @@ bool Versionsupdate::dieselbePerson(Lauf &lauf, const paradox::Satz &alt, const 
     const QString frage = QStringLiteral("Der Kontakt \"%1\" von \"%2\" hat denselben Namen wie die vorhandene Adresse "
                                          "\"%3\".\nIst es dieselbe Person?\n[Ja] verknüpft den Kontakt mit dieser Adresse, "
                                          "[Nein] legt für ihn eine eigene Adresse an.")
-                              .arg(person, alt.text(QStringLiteral("Name")).trimmed(),
+                              .arg(person, LeerzeichenVerdichten(alt.text(QStringLiteral("Name"))),
                                    gefunden.asString(QStringLiteral("Suchfeld")));
     return platform::frage(frage, platform::MessageKind::Confirmation, platform::Button::Yes | platform::Button::No)
         == platform::Button::Yes;

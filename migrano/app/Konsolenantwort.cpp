@@ -3,8 +3,7 @@
 #include <cstdio>
 
 Konsolenantwort::Konsolenantwort()
-    : m_aus(stdout)
-    , m_fehler(stderr)
+    : m_fehler(stderr)
 {
 }
 
@@ -12,12 +11,9 @@ platform::Button Konsolenantwort::message(const QString &text, platform::Message
                                           const QString &title)
 {
     const QString zeilen = QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (kind == platform::MessageKind::Error || kind == platform::MessageKind::Warning) {
-        m_fehler << "Fehler: " << zeilen << '\n';
-        m_fehler.flush();
-    } else {
-        m_aus << zeilen << '\n';
-        m_aus.flush();
-    }
+    if (kind == platform::MessageKind::Error)
+        m_fehler << "Fehler: ";
+    m_fehler << zeilen << '\n';
+    m_fehler.flush();
     return ScriptedInteraction::message(text, kind, buttons, title);
 }

@@ -4,9 +4,9 @@
 
 #include <QTextStream>
 
-// Questions of the update on the command line: messages go to the error stream (errors with
-// "Fehler: " in front), information to the output; every question is answered with OK or
-// Yes, which is what running without questions means.
+// Questions of the update on the command line: every message goes to the error stream
+// (errors with "Fehler: " in front; the output carries the log); every question is answered
+// with OK or Yes, which is what running without questions means.
 class Konsolenantwort : public platform::ScriptedInteraction
 {
 public:
@@ -15,6 +15,5 @@ public:
                              const QString &title) override;
 
 private:
-    QTextStream m_aus;
     QTextStream m_fehler;
 };

@@ -128,9 +128,11 @@ void TForm1::aufbauen()
     auto *pw = new QVBoxLayout(pwBox);
     EditPW = new QLineEdit(pwBox);
     EditPW->setEchoMode(QLineEdit::Password);
-    EditPW->setPlaceholderText(QStringLiteral("Datenbankpasswort eingeben falls vorhanden"));
     EditPW->setToolTip(QStringLiteral("Datenbankpasswort eingeben falls vorhanden"));
     pw->addWidget(EditPW);
+    auto *pwHinweis = new QLabel(QStringLiteral("Datenbankpasswort eingeben falls vorhanden"), pwBox);
+    pwHinweis->setWordWrap(true);
+    pw->addWidget(pwHinweis);
     links->addWidget(pwBox);
     auto *listenBox = new QGroupBox(QStringLiteral("Gespeicherte Listen der alten Datenbank"), this);
     auto *listen = new QVBoxLayout(listenBox);
@@ -140,7 +142,7 @@ void TForm1::aufbauen()
     listen->addWidget(ListBox1);
     listen->addWidget(CheckBox1);
     links->addWidget(listenBox, 1);
-    mitte->addLayout(links, 2);
+    mitte->addLayout(links, 1);
 
     auto *notizBox = new QGroupBox(QStringLiteral("Alte Kontaktnotizen - Adressinhaber [Kontakte K1 bis K5] - [Notizen] ..."), this);
     auto *notiz = new QVBoxLayout(notizBox);
@@ -162,7 +164,7 @@ void TForm1::aufbauen()
     wiederholen->setWordWrap(true);
     notiz->addStretch(1);
     notiz->addWidget(wiederholen);
-    mitte->addWidget(notizBox, 3);
+    mitte->addWidget(notizBox, 2);
     haupt->addLayout(mitte);
 
     auto *protokollBox = new QGroupBox(QStringLiteral("Protokoll"), this);
@@ -186,6 +188,10 @@ void TForm1::aufbauen()
     haupt->addLayout(knoepfe);
     // The memo-checking program belongs to the Windows generation; without it the button goes.
     ButtonBlobFehler->setVisible(!klarmoPfad().isEmpty());
+
+    // Enter and Esc work wherever the focus is in the window.
+    for (QWidget *kind : findChildren<QWidget *>())
+        kind->installEventFilter(this);
 
     connect(ButtonOeffnen, &QPushButton::clicked, this, &TForm1::DatenbankOeffnenClick);
     connect(ButtonStart, &QPushButton::clicked, this, &TForm1::ButtonStartClick);
@@ -328,6 +334,32 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
     QWidget::keyReleaseEvent(event);
 }
 
+bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(objekt, ereignis);
+    auto *taste = static_cast<QKeyEvent *>(ereignis);
+    const bool eingabe = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (ereignis->type() == QEvent::KeyPress && taste->key() == Qt::Key_Escape) {
+        keyPressEvent(taste);
+        return true;
+    }
+    if (!eingabe)
+        return QWidget::eventFilter(objekt, ereignis);
+    if (ereignis->type() == QEvent::KeyPress)
+        return true; // acted upon when the key is released
+    if (taste->isAutoRepeat())
+        return true;
+    // On a button Enter presses that button; anywhere else it runs the update.
+    if (auto *knopf = qobject_cast<QPushButton *>(objekt)) {
+        if (knopf->isEnabled())
+            knopf->click();
+    } else {
+        ButtonStartClick();
+    }
+    return true;
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (m_update->laeuft()) {
@@ -364,7 +396,7 @@ int TForm1::automatischAusfuehren(const QString &alteTabelle, const QString &zie
 
 void TForm1::status(const QString &text)
 {
-    if (text.startsWith(QLatin1String("Datensatzlänge")))
+    if (text.startsWith(QStringLiteral("Datensatzlänge")))
         LabelSatzlaenge->setText(text);
     else
         LabelStatus->setText(text);

@@ -72,6 +72,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
     // VersionsupdateBeobachter
     void status(const QString &text) override;
