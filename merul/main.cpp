@@ -1,6 +1,7 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
 #include "Befehle_DM.h"
+#include "Befehle_Paradox.h"
 #include "Befehle_Schema.h"
 
 #include <Abort.h>
@@ -25,6 +26,7 @@ QList<Befehl> befehle()
         BefehlLoeschen(),
         BefehlZeigen(),
         BefehlUnter(),
+        BefehlImportParadox(),
     };
 }
 
