@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -40,7 +41,8 @@ void gleichnamigeFelder(engine::DataSet &neu, const paradox::Satz &alt)
 
 // Rebuilds one table through `neu` in the private folder. Returns -1 when the source could
 // not be read, otherwise the rows written (the table is replaced only when there were rows).
-int tabelleNeuAufbauen(TDM &dm, const QString &quellPfad, const QString &neuName, const Tabellenschema &schema, Art art)
+int tabelleNeuAufbauen(TDM &dm, const QString &quellPfad, const QString &privat, const QString &neuName,
+                       const Tabellenschema &schema, Art art)
 {
     paradox::Quelltabelle quelle;
     QString fehler;
@@ -48,8 +50,6 @@ int tabelleNeuAufbauen(TDM &dm, const QString &quellPfad, const QString &neuName
         platform::meldung(fehler, platform::MessageKind::Error);
         return -1;
     }
-    const QString privat = SpezialOrdner(QStringLiteral("TEM"), 2);
-    QDir().mkpath(privat);
     const QString neuPfad = privat + neuName;
     TabellenDateienLoeschen(neuPfad);
     TabelleAnlegen(neuPfad, schema);
@@ -114,14 +114,18 @@ bool MRPROUPDATE(TDM &dm, const QString &pfad)
     const QFileInfo info(pfad);
     const QString ordner = info.absolutePath() + QLatin1Char('/');
     const QString name = info.completeBaseName();
+    // The work tables in a folder of this run only: another program may rebuild at the same time.
+    QDir().mkpath(SpezialOrdner(QStringLiteral("TEM"), 2));
+    const QTemporaryDir arbeit(SpezialOrdner(QStringLiteral("TEM"), 2) + QStringLiteral("neuaufbau-XXXXXX"));
+    const QString privat = arbeit.path() + QLatin1Char('/');
     try {
-        if (tabelleNeuAufbauen(dm, pfad, QStringLiteral("new.db"), HaupttabelleSchema(), Art::Haupt) < 0)
+        if (tabelleNeuAufbauen(dm, pfad, privat, QStringLiteral("new.db"), HaupttabelleSchema(), Art::Haupt) < 0)
             return false;
         const QString unter = engine::resolveTableFile(ordner, name + QStringLiteral("_unter.db"));
-        if (tabelleNeuAufbauen(dm, unter, QStringLiteral("new_unter.db"), UntertabelleSchema(), Art::Unter) < 0)
+        if (tabelleNeuAufbauen(dm, unter, privat, QStringLiteral("new_unter.db"), UntertabelleSchema(), Art::Unter) < 0)
             return false;
         const QString notizen = engine::resolveTableFile(ordner, name + QStringLiteral("_notizen.db"));
-        const int notizSaetze = tabelleNeuAufbauen(dm, notizen, QStringLiteral("new_notizen.db"), NotizenSchema(), Art::Notizen);
+        const int notizSaetze = tabelleNeuAufbauen(dm, notizen, privat, QStringLiteral("new_notizen.db"), NotizenSchema(), Art::Notizen);
         if (notizSaetze < 0)
             return false;
         for (const QString &alt : {QStringLiteral("_last.db"), QStringLiteral("_link.db"), QStringLiteral("_intern.db")})

@@ -21,6 +21,7 @@
 #include "TabellenUebernahme.h"
 #include "UserInteraction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,11 +51,18 @@ Versionsupdate::Versionsupdate(VersionsupdateBeobachter *beobachter)
     m_dm->setProgrammschluessel(AdressprogrammSchluessel());
 }
 
-Versionsupdate::~Versionsupdate() = default;
+Versionsupdate::~Versionsupdate()
+{
+    // The copy of the old database does not outlive the program.
+    if (!m_alt.isEmpty())
+        QDir(ArbeitskopieOrdner()).removeRecursively();
+}
 
 QString Versionsupdate::ArbeitskopieOrdner()
 {
-    return SpezialOrdner(QStringLiteral("TEM"), 1) + QStringLiteral("Upd_v2006/");
+    // One folder per running program, so that two updates at the same time keep apart.
+    return SpezialOrdner(QStringLiteral("TEM"), 1) + QStringLiteral("Upd_v2006/")
+        + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
 }
 
 QString Versionsupdate::StandardZielOrdner(const QString &alteTabelle)

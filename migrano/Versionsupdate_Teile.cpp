@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using Felder = QList<QPair<QString, QString>>;
 
@@ -381,8 +382,9 @@ void Versionsupdate::ListeUmstellen(const QString &liste)
     quelle.schliessen();
     const bool altesFormat = !zeilen.isEmpty() && zeilen.first().text(idFeld).trimmed().size() < 16;
 
-    const QString privat = SpezialOrdner(QStringLiteral("TEM"), 2);
-    QDir().mkpath(privat);
+    QDir().mkpath(SpezialOrdner(QStringLiteral("TEM"), 2));
+    const QTemporaryDir arbeit(SpezialOrdner(QStringLiteral("TEM"), 2) + QStringLiteral("update-XXXXXX"));
+    const QString privat = arbeit.path() + QLatin1Char('/');
     const QString update = privat + QStringLiteral("update.db");
     int verknuepft = 0;
     int geschrieben = 0;

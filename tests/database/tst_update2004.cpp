@@ -46,8 +46,9 @@ void TestUpdate2004::paradoxTabellenWerdenTabellenDerEngine()
     platform::ScriptedInteraction ui;
     platform::setUserInteraction(&ui);
     TDM dm;
-    QVERIFY(MRPROUPDATE(dm, haupt.pfad));
+    const bool ergebnis = MRPROUPDATE(dm, haupt.pfad);
     platform::setUserInteraction(nullptr);
+    QVERIFY2(ergebnis, qPrintable(ui.messageTexts().join('\n')));
     QVERIFY2(ui.messageTexts() == QStringList{QStringLiteral("Möchten Sie ein Datenbankupdate durchgeführen lassen? ")},
              qPrintable(ui.messageTexts().join('\n')));
 

@@ -84,6 +84,7 @@ private slots:
     void cleanup();
     void hauptsaetzeSeitenUndVerknuepfungen();
     void gespeicherteListenUndMitgenommeneDateien();
+    void listenOhneUpdateBehaltenIhreFelder();
     void kontaktnotizen_data();
     void kontaktnotizen();
     void gleicherNameNurNachRueckfrage_data();
@@ -296,6 +297,18 @@ void TstVersionsupdate::gespeicherteListenUndMitgenommeneDateien()
     }
     // The shortcut beside the new database.
     QVERIFY(QFileInfo::exists(QFileInfo(PfadNormieren(m_ziel, false)).path() + QStringLiteral("/alt.db.desktop")));
+}
+
+void TstVersionsupdate::listenOhneUpdateBehaltenIhreFelder()
+{
+    Versionsupdate update;
+    update.listenUpdaten = false;
+    QVERIFY(umwandeln(update, m_alt));
+    // Tables of ours all the same, with the old identifiers as they were.
+    const Tabelle kunden(m_ziel + QStringLiteral("alt_listen/"), QStringLiteral("Kunden.db"));
+    QCOMPARE(kunden.saetze.size(), 3);
+    QCOMPARE(kunden.saetze.at(0).value("ID").toString(), QStringLiteral("1"));
+    QVERIFY(!kunden.saetze.at(0).contains(QStringLiteral("ID_0")));
 }
 
 void TstVersionsupdate::kontaktnotizen_data()
