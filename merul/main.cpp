@@ -1,6 +1,7 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
 #include "Befehle_DM.h"
+#include "Befehle_Paradox.h"
 #include "Befehle_Schema.h"
 #include "Befehle_Termin.h"
 
@@ -31,6 +32,7 @@ QList<Befehl> befehle()
         BefehlWoche(),
         BefehlTermine(),
         BefehlAltern(),
+        BefehlImportParadox(),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "LetzteDateien.h"
 #include "ParamStart.h"
 #include "TFormSplash.h"
+#include "WindowsDatenbankFragen.h"
 
 #include <Clock.h>
 #include <DM1.h>
@@ -228,6 +229,16 @@ void MerulProStart::dateiMenueAufbauen()
         if (m_dm->Neu())
             OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
         LetzteDateienAktualisieren();
+    });
+    m_dateiMenue->addAction(QStringLiteral("Windows-Datenbank übernehmen..."), this, [this] {
+        // The shared system tables of the root may be replaced: nothing of it stays open.
+        const bool warOffen = m_dm->AlleOpen();
+        m_dm->TabellenClose();
+        const QString neu = WindowsDatenbankUebernehmenFragen();
+        if (!neu.isEmpty())
+            oeffnen(QFileInfo(neu).absolutePath(), QFileInfo(neu).fileName());
+        else if (warOffen)
+            m_dm->AllesAktualisieren();
     });
     m_dateiMenue->addSeparator();
     m_fenster->datenbankBefehleEinfuegen(m_dateiMenue);
