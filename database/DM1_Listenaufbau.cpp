@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "M_Balken.h"
+#include "M_Tabelle.h"
 #include "Query.h"
 #include "Table.h"
 #include "UserInteraction.h"
@@ -55,13 +56,13 @@ QString TDM::ErgebnislisteAbfrage() const
 }
 
 void TDM::ErgebnislisteSchreiben(const QString &ordner, const QString &abfrage, const QString &temp,
-                                 const std::function<bool(qint64)> &fortschritt)
+                                 const std::function<bool(int, int)> &fortschritt)
 {
     engine::BatchCopy::copyQuery(ordner, abfrage, temp, kErgebnisliste, engine::BatchCopy::Mode::Create, fortschritt);
 }
 
 void TDM::GeburtstagslisteSchreiben(const QString &ordner, const QString &abfrage, const QString &temp,
-                                    const std::function<bool(qint64)> &fortschritt)
+                                    const std::function<bool(int, int)> &fortschritt)
 {
     engine::BatchCopy::copyQuery(ordner, abfrage, temp, kGeburtstagsliste, engine::BatchCopy::Mode::Create, fortschritt);
     try {
@@ -78,7 +79,8 @@ void TDM::ErgebnislisteAufbauen()
     QueryS->setFolder(m_ordner);
     QueryS->setSql(ErgebnislisteAbfrage());
     Table_Liste->close();
-    ErgebnislisteSchreiben(m_ordner, ErgebnislisteAbfrage(), arbeitsOrdner(), {});
+    ErgebnislisteSchreiben(m_ordner, ErgebnislisteAbfrage(), arbeitsOrdner(),
+                           ListenlaufFortschritt(QStringLiteral("Adressliste")));
     ErgebnislisteOeffnen();
 }
 
@@ -133,20 +135,19 @@ void TDM::ListenAufbauen(const std::function<void()> &danach)
     const QString geburtstage = GeburtstagsAbfrage(platform::today());
     std::shared_ptr<Listenaufbau> geteilt = d->listenaufbau;
     aufbau.faden = QThread::create([geteilt, ordner, temp, liste, geburtstage] {
+        // Each list reads the main table once: the first half of the bar, then the second.
         qint64 vorher = 0;
-        const engine::BatchCopy::Progress fortschritt = [&](qint64 gelesen) {
-            if (gelesen > 0)
-                geteilt->gelesen = vorher + gelesen;
+        const engine::BatchCopy::Progress fortschritt = [&](int gelesen, int gesamt) {
+            geteilt->gelesen = vorher + qint64(gelesen) * geteilt->gesamt / qMax(1, gesamt);
             return !geteilt->beenden && !Abbruch;
         };
         try {
             ErgebnislisteSchreiben(ordner, liste, temp, fortschritt);
             vorher = geteilt->gesamt;
-            GeburtstagslisteSchreiben(ordner, geburtstage, temp, fortschritt);
+            if (!geteilt->beenden)
+                GeburtstagslisteSchreiben(ordner, geburtstage, temp, fortschritt);
         } catch (const engine::EngineError &e) {
             geteilt->fehler = e.message();
-        } catch (const engine::Abort &) {
-            geteilt->fehler = QStringLiteral("-");
         }
     });
     connect(aufbau.faden, &QThread::finished, this, &TDM::ListenaufbauFertig, Qt::QueuedConnection);
@@ -163,7 +164,8 @@ void TDM::ListenaufbauZeigen()
         return;
     aufbau.zeigt = true; // the display may let messages through
     const int prozent = int(qMin<qint64>(99, aufbau.gelesen * 50 / aufbau.gesamt));
-    balken().setInfo(QStringLiteral("Adressliste wird aufgebaut ..."));
+    if (!balken().sichtbar())
+        balken().setTitel(QStringLiteral("Adressliste"));
     balken().Pos(prozent, 100);
     aufbau.zeigt = false;
 }
@@ -189,7 +191,7 @@ void TDM::ListenaufbauFertig()
         } catch (const engine::EngineError &e) {
             platform::meldung(e.message(), platform::MessageKind::Error);
         }
-    } else if (aufbau.fehler != QLatin1String("-")) {
+    } else {
         platform::meldung(aufbau.fehler, platform::MessageKind::Error);
     }
     beobachter().problemPanelZeigen(!AlleOpen() || !Table_Liste->isActive());

@@ -30,6 +30,8 @@ struct TDM::Impl {
     QString geloeschteId; // main record being deleted, until its after-delete ran
     // The lists being built on a worker thread, shared with it.
     std::shared_ptr<TDM::Listenaufbau> listenaufbau;
+    Adresshistorie historie;
+    TDM::Auswahllisten auswahllisten;
 };
 
 namespace dm {

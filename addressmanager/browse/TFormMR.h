@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QStackedWidget;
@@ -22,6 +23,7 @@ class QToolButton;
 class QWidget;
 class TDM;
 class TForm19;
+class TerminSeiten;
 class Seitenpanel;
 
 namespace engine {
@@ -118,6 +120,12 @@ public:
     void PF_Ausfuellen(bool angehakt);
     // "LinkT. Hauptdatensatz suchen".
     void Hauptdatensatzsuchen();
+    // Makes the address the current one (showing all addresses when the list lacks it) and
+    // shows page 1.
+    void AdresseAufsuchen(const QString &id);
+
+    // The appointment and task pages, the anniversary list and the menu "Termine".
+    TerminSeiten *termine() const { return m_termine; }
 
     // --- TDMBeobachter -------------------------------------------------------------------
     void seitenPruefung() override;
@@ -129,6 +137,23 @@ public:
     bool anredeAusAnsicht(QString &anrede) override;
     void detailAnsichtenPausieren(bool pausiert) override;
     void dokumentlisteLeeren() override {}
+    void jahrestagBlinken(bool an) override;
+    bool neueDatenbankDialog(QString &wurzel, QString &name) override;
+    Form8Wahl keineAktuelleTabelle(const QString &pfad) override;
+    void ordnerZeigen(const QString &ordner) override;
+    void oeffnenAbgeschlossen() override;
+
+    // --- Database commands ---------------------------------------------------------------
+    // Adds "Alles neu einlesen", "Passwort...", "Explorer - Datenbank-Pfad" and the hidden
+    // "Datenbank updaten / reparieren..." to the program's "Datei" menu.
+    void datenbankBefehleEinfuegen(QMenu *datei);
+    void AllesNeuEinlesen();
+    void TabellenPasswort();            // "Passwort..."
+    void InternesPasswort();            // "Passwort für verschlüsselte Felder festlegen/ändern"
+    void DatenbankUpdatenReparieren();  // hand-over to the update program with "/REP"
+    void ExplorerDatenbankPfad();
+    // The menu "Optionen" (disabled in a backup or local copy).
+    QMenu *optionenMenue() const { return m_optionen; }
 
     // Status-bar panel texts 0..5 (date, record-type filter, list name, counts, record
     // number, path of the active table).
@@ -157,6 +182,7 @@ private:
     void seitenAufbauen();
     void seitenKnoepfeAufbauen(Seitenpanel &panel);
     void tabellenseiteAufbauen(Seitenpanel &panel);
+    void termineAufbauen();
     void unterlistenMenue(const QPoint &wo);
     void listeBewegen(DatensatzNavigator::Knopf knopf);
     void navigatorGeklickt(DatensatzNavigator::Knopf knopf);
@@ -179,6 +205,8 @@ private:
     void listenAuswahlFolgen();
     void schnellsucheAusfuehren();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
+    void optionenMenueAufbauen();
+    bool untersatzGesperrt(const engine::DataSet &ds) const;
 
     TDM &m_dm;
     int m_seite = 1;
@@ -216,4 +244,6 @@ private:
     QPointer<TForm19> m_loeschen;
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
+    TerminSeiten *m_termine = nullptr;
+    QMenu *m_optionen = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "DataSetModel.h"
 #include "M_Operation.h"
 #include "M_Seiten.h"
+#include "M_Tabelle.h"
 #include "Query.h"
 #include "Seitenpanel.h"
 #include "Seiteninhalt.h"
@@ -58,7 +59,8 @@ bool TFormMR::listeAusSql(const QString &sql, const QString &listenName)
     DataSet &liste = *m_dm.Table_Liste;
     try {
         // Written by SQLite in one statement; an error leaves the previous list as it was.
-        engine::BatchCopy::copyQuery(m_dm.datenbankOrdner(), sql, temp, QStringLiteral("temp_liste.db"));
+        engine::BatchCopy::copyQuery(m_dm.datenbankOrdner(), sql, temp, QStringLiteral("temp_liste.db"),
+                                     engine::BatchCopy::Mode::Create, ListenlaufFortschritt(QStringLiteral("Adressliste")));
         liste.close();
         liste.setTable(temp, QStringLiteral("temp_liste.db"));
         liste.open();
@@ -235,7 +237,7 @@ void TFormMR::Action_TabelleH_Datensatz_NeuExecute()
     case 6:
     case 7:
     case 8: {
-        if (!hatSatz(*m_dm.Table1) || !m_dm.TableA->isActive())
+        if (!hatSatz(*m_dm.Table1) || !m_dm.TableA->isActive() || untersatzGesperrt(*m_dm.TableU))
             break;
         AKTIV_FESTLEGUNG(m_dm.TableA.get());
         QString seitenname = Seitenname(m_seite);
@@ -252,7 +254,7 @@ void TFormMR::Action_TabelleH_Datensatz_NeuExecute()
     case 9:
     case 10:
     case 11:
-        if (m_aktiv)
+        if (m_aktiv && !untersatzGesperrt(*m_aktiv))
             anfuegen(*m_aktiv);
         break;
     default:
@@ -265,7 +267,7 @@ bool TFormMR::Action_TabelleU_Untertabelle_DatensatzloeschenExecute()
 {
     DataSet *ds = aktivArt() == AktivArt::Unter ? m_aktiv
                                                 : (m_seite == 10 || m_seite == 11 ? m_dm.TableN.get() : m_dm.TableU.get());
-    if (!ds || !hatSatz(*ds))
+    if (!ds || !hatSatz(*ds) || untersatzGesperrt(*ds))
         return false;
     if (ds->isEditing())
         ds->cancel();
@@ -414,7 +416,11 @@ void TFormMR::Hauptdatensatzsuchen()
     DataSet &a = *m_dm.TableA;
     if (!hatSatz(a))
         return;
-    const QString id = a.asString(QStringLiteral("ID_0"));
+    AdresseAufsuchen(a.asString(QStringLiteral("ID_0")));
+}
+
+void TFormMR::AdresseAufsuchen(const QString &id)
+{
     DataSet &liste = *m_dm.Table_Liste;
     if (!liste.isActive() || !liste.locate(QStringLiteral("ID_0"), id)) {
         m_suche->clear();

@@ -1,6 +1,5 @@
 #include "BatchCopy.h"
 
-#include "Abort.h"
 #include "FieldValue.h"
 #include "Query.h"
 #include "QueryResult.h"
@@ -34,35 +33,23 @@ QList<FieldPair> matchFields(const FieldDefs &source, const FieldDefs &target, B
     return pairs;
 }
 
-// Counts the records a copy reads (a function in its WHERE) and asks the caller's progress
-// whether to go on; SQLite's progress handler asks also while it sorts.
+// Counts the records a copy reads (a function in its WHERE, true for every record until the
+// caller's progress says stop, false for the rest).
 struct CopyProgress {
     const BatchCopy::Progress *progress = nullptr;
-    qint64 read = 0;
+    int total = 0;
+    int read = 0;
     bool stopped = false;
-
-    bool goOn(qint64 shown)
-    {
-        if (!stopped && progress && *progress && !(*progress)(shown))
-            stopped = true;
-        return !stopped;
-    }
 };
 
 void countFunction(sqlite3_context *context, int, sqlite3_value **)
 {
     auto *counter = static_cast<CopyProgress *>(sqlite3_user_data(context));
-    if ((++counter->read & 1023) == 0 && !counter->goOn(counter->read)) {
-        sqlite3_result_error(context, "abgebrochen", -1);
-        return;
-    }
-    sqlite3_result_int(context, 1);
-}
-
-int handlerFunction(void *data)
-{
-    auto *counter = static_cast<CopyProgress *>(data);
-    return counter->goOn(counter->read > 0 ? counter->read : -1) ? 0 : 1;
+    const bool keep = !counter->stopped;
+    if (keep && (++counter->read & 1023) == 0 && counter->progress && *counter->progress
+        && !(*counter->progress)(counter->read, qMax(counter->total, counter->read)))
+        counter->stopped = true; // the record reported is the last one kept
+    sqlite3_result_int(context, keep ? 1 : 0);
 }
 
 // The statement's select, counting the records it reads when it is one of a single table,
@@ -123,6 +110,14 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
         QDir().mkpath(QFileInfo(path).path());
     }
     CopyProgress counter{&progress};
+    if (progress && statement.singleTable) {
+        // Records to read: the table's (the WHERE only narrows what is written).
+        const QString table = statement.singleTable->from.section(QLatin1String(" AS "), 0, 0);
+        auto probe = SqliteConnection::openTemporary();
+        attachTables(*probe, folder, statement);
+        counter.total = probe->queryValue(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+        detachTables(*probe, statement);
+    }
     int copied = 0;
     {
         auto connection = SqliteConnection::open(path, mode == Mode::Create ? SqliteConnection::Mode::Create
@@ -132,7 +127,6 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
         attachTables(*connection, folder, statement);
         sqlite3 *db = connection->handle();
         sqlite3_create_function_v2(db, "engine_zaehlen", 0, SQLITE_UTF8, &counter, &countFunction, nullptr, nullptr, nullptr);
-        sqlite3_progress_handler(db, 200000, &handlerFunction, &counter);
         try {
             const QString select = withoutTrailingSemicolon(statement.sql);
             const ResultColumns result = describeResult(*connection, select);
@@ -145,7 +139,7 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                     connection.reset();
                     Query query(folder);
                     query.setSql(sql);
-                    return copy(query, targetFolder, targetFile, mode);
+                    return copy(query, targetFolder, targetFile, mode, progress);
                 }
                 insert += QLatin1Char('(') + columns.join(QLatin1String(", ")) + QStringLiteral(") ");
             }
@@ -169,6 +163,8 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 typeExpressionColumns(*connection, result.names, result.types);
             }
             connection->exec(QStringLiteral("COMMIT"));
+            if (progress && !counter.stopped)
+                progress(qMax(counter.total, counter.read), qMax(counter.total, counter.read));
         } catch (const EngineError &) {
             if (sqlite3_get_autocommit(db) == 0)
                 sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -176,8 +172,6 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
             connection.reset();
             if (mode == Mode::Create)
                 Table(path).remove();
-            if (counter.stopped)
-                throw Abort{};
             throw;
         }
         detachTables(*connection, statement);
@@ -192,7 +186,8 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
     return copied;
 }
 
-int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString &targetFile, Mode mode)
+int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString &targetFile, Mode mode,
+                    const Progress &progress)
 {
     if (!source.isActive())
         source.open();
@@ -232,8 +227,13 @@ int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString 
     SqliteStatement insert(connection->handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                      .arg(QLatin1String(kDataTable), columns.join(QLatin1String(", ")),
                                                           marks.join(QLatin1String(", "))));
-    const int count = source.recordCount();
-    for (int row = 0; row < count; ++row) {
+    const int total = source.recordCount();
+    int count = total;
+    for (int row = 0; row < total; ++row) {
+        if (progress && row % 100 == 0 && row > 0 && !progress(row, total)) {
+            count = row;
+            break;
+        }
         for (int i = 0; i < pairs.size(); ++i) {
             const QVariant value = source.valueAt(row, pairs.at(i).source);
             insert.bind(i + 1, fieldvalue::fromValue(pairs.at(i).target, value));
@@ -244,6 +244,8 @@ int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString 
         insert.reset();
     }
     transaction.commit();
+    if (progress && count == total)
+        progress(total, total);
     return count;
 }
 

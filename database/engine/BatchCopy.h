@@ -12,23 +12,24 @@ namespace engine {
 //   Append:  the target must exist; fields are matched by name, auto-increment fields and
 //            fields without a partner are skipped.
 // The copy runs in one transaction: it is all there or not at all.
+// A progress function is called every 100 records and at the end with the records copied so
+// far and the total; when it returns false the copy stops there and keeps what it copied.
 class BatchCopy
 {
 public:
     enum class Mode { Create, Append };
+    using Progress = std::function<bool(int copied, int total)>;
 
     static int copy(DataSet &source, const QString &targetFolder, const QString &targetFile,
-                    Mode mode = Mode::Create);
-
-    // Hears how many records the copy has read so far (-1 while it cannot tell); returning
-    // false stops the copy, which then throws Abort and leaves the target as it was.
-    using Progress = std::function<bool(qint64 read)>;
+                    Mode mode = Mode::Create, const Progress &progress = {});
 
     // The result of a SELECT of local SQL on the tables of a folder, written into a table file
     // by SQLite itself in one statement and one transaction: the same table copy() makes from
     // a Query of that statement, without passing the rows through the program. A new target
     // replaces the old file only when it is complete. An append whose fields do not match the
-    // result's one to one falls back to copy(). Safe to run on another thread.
+    // result's one to one falls back to copy(). The progress hears the records read so far
+    // of the total to read; when it returns false the records not yet read are left out.
+    // Safe to run on another thread.
     static int copyQuery(const QString &folder, const QString &sql, const QString &targetFolder,
                          const QString &targetFile, Mode mode = Mode::Create, const Progress &progress = {});
 };

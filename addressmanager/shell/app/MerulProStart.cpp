@@ -6,14 +6,22 @@
 #include "LetzteDateien.h"
 #include "ParamStart.h"
 #include "TFormSplash.h"
+#include "WindowsDatenbankFragen.h"
 
+#include <Clock.h>
 #include <DM1.h>
 #include <DataSet.h>
 #include <DatenbankPfade.h>
 #include <M_Operation.h>
+#include <M_Balken.h>
+#include <M_CopyDialog.h>
 #include <M_Tabelle.h>
+#include <M_Termin.h>
 #include <SingleInstance.h>
+#include <TBalken.h>
+#include <TCopyDialog.h>
 #include <TFormMR.h>
+#include <TerminSeiten.h>
 #include <UserInteraction.h>
 
 #include <QAction>
@@ -36,6 +44,10 @@ MerulProStart::MerulProStart(platform::SingleInstance *instanz, QObject *parent)
 MerulProStart::~MerulProStart()
 {
     FensterNachVorneSetzen({});
+    setBalken(nullptr);
+    setKopierFrage(nullptr);
+    m_kopierDialog.reset();
+    m_balken.reset();
     // The main window shows the data module's tables: it goes first.
     delete m_fenster.data();
     if (m_dm)
@@ -95,6 +107,11 @@ void MerulProStart::FormCreate()
     m_fenster = new TFormMR(*m_dm);
     m_fenster->setAttribute(Qt::WA_DeleteOnClose, false);
     m_fenster->setWindowTitle(Anwendungstitel());
+    // Progress of long operations and the copy-or-move question get their windows.
+    m_balken = std::make_unique<TBalken>(m_fenster);
+    setBalken(m_balken.get());
+    m_kopierDialog = std::make_unique<TCopyDialog>(m_fenster);
+    setKopierFrage(m_kopierDialog.get());
 
     FormPosition position;
     position.name = m_fenster->objectName();
@@ -118,6 +135,7 @@ void MerulProStart::FormCreate()
 
 void MerulProStart::FormShow()
 {
+    NetzVerzeichnisKorrektur();
     if (IstErststart(MerulProSchluessel()))
         ErststartAusfuehren(MerulProSchluessel());
 
@@ -126,6 +144,8 @@ void MerulProStart::FormShow()
     oeffnen(start.ordner, start.datei);
     if (!start.parameter.isEmpty())
         ParamStart(start.parameter, *m_dm, *this);
+    if (m_argumente.isEmpty() && m_einstellungen.startTerminSeite && TagesdateiVorhanden(platform::today()))
+        m_fenster->termine()->terminSeiteZeigen(platform::today());
 
     if (m_einstellungen.bdeCheck)
         ProfilNetz();
@@ -165,8 +185,10 @@ void MerulProStart::dateienAbgelegt(const QStringList &dateien)
     case Ablageziel::Bild:
         bildUebernehmen(ablage.dateien.first());
         break;
-    case Ablageziel::Personenordner:
     case Ablageziel::Termin:
+        m_fenster->termine()->dateienAbgelegt(ablage.dateien);
+        break;
+    case Ablageziel::Personenordner:
     case Ablageziel::Visitenkarte:
         platform::meldung(QStringLiteral("Das Übernehmen dieser Dateien steht in dieser Version noch nicht zur "
                                          "Verfügung."));
@@ -209,6 +231,18 @@ void MerulProStart::dateiMenueAufbauen()
             OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
         LetzteDateienAktualisieren();
     });
+    m_dateiMenue->addAction(QStringLiteral("Windows-Datenbank übernehmen..."), this, [this] {
+        // The shared system tables of the root may be replaced: nothing of it stays open.
+        const bool warOffen = m_dm->AlleOpen();
+        m_dm->TabellenClose();
+        const QString neu = WindowsDatenbankUebernehmenFragen();
+        if (!neu.isEmpty())
+            oeffnen(QFileInfo(neu).absolutePath(), QFileInfo(neu).fileName());
+        else if (warOffen)
+            m_dm->AllesAktualisieren();
+    });
+    m_dateiMenue->addSeparator();
+    m_fenster->datenbankBefehleEinfuegen(m_dateiMenue);
     m_letzteTrenner = m_dateiMenue->addSeparator();
     for (int i = 1; i <= kLetzteDateienAnzahl; ++i) {
         QAction *a = m_dateiMenue->addAction(QStringLiteral("letzte geöffnete Datei (%1)").arg(i));
@@ -268,9 +302,7 @@ void MerulProStart::schnellsucheSetzen(const QString &text)
 
 void MerulProStart::terminSeiteZeigen(const QDate &tag)
 {
-    // The appointment views take the day once they exist; the page is shown now.
-    (void)tag;
-    m_fenster->seiteAnzeigen(13);
+    m_fenster->termine()->terminSeiteZeigen(tag);
 }
 
 QString MerulProStart::zwischenablageText()

@@ -336,33 +336,34 @@ void QueryTest::queryCopyKeepsTheOldTableOnFailure()
                                                               folder, QStringLiteral("liste.db")));
     QCOMPARE(storedTable(folder + QStringLiteral("liste.db")), before);
 
-    // Progress hears the records read; saying stop cancels without a trace.
-    QList<qint64> heard;
-    const BatchCopy::Progress stop = [&](qint64 read) {
-        heard << read;
-        return false;
-    };
+    // Progress hears the records read of those to read; saying stop leaves out the rest.
     makeAddressTable(folder, QStringLiteral("gross.db"), {});
     {
         auto connection = SqliteConnection::open(folder + QStringLiteral("gross.db"));
         connection->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
                                         "INSERT INTO daten (ID_0, Name) SELECT i, 'N' || (i % 97) FROM n"));
     }
-    QVERIFY_THROWS_EXCEPTION(Abort, BatchCopy::copyQuery(folder, QStringLiteral("SELECT H.ID_0, H.Name FROM gross H ORDER BY H.Name"),
-                                                        folder, QStringLiteral("liste.db"), BatchCopy::Mode::Create, stop));
-    QVERIFY(!heard.isEmpty());
-    QCOMPARE(storedTable(folder + QStringLiteral("liste.db")), before);
+    QList<QPair<int, int>> heard;
+    const BatchCopy::Progress stop = [&](int read, int total) {
+        heard << qMakePair(read, total);
+        return read < 2048;
+    };
+    QCOMPARE(BatchCopy::copyQuery(folder, QStringLiteral("SELECT H.ID_0, H.Name FROM gross H ORDER BY H.Name"), folder,
+                                  QStringLiteral("liste.db"), BatchCopy::Mode::Create, stop),
+             2048);
+    QCOMPARE(heard, (QList<QPair<int, int>>{{1024, 5000}, {2048, 5000}}));
+    QCOMPARE(Table(folder, QStringLiteral("liste.db")).recordCount(), 2048);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("liste.db.teil")));
 
-    qint64 last = 0;
-    const BatchCopy::Progress count = [&](qint64 read) {
-        last = qMax(last, read);
+    heard.clear();
+    const BatchCopy::Progress all = [&](int read, int total) {
+        heard << qMakePair(read, total);
         return true;
     };
     QCOMPARE(BatchCopy::copyQuery(folder, QStringLiteral("SELECT H.ID_0 FROM gross H WHERE H.Name = 'N1'"), folder,
-                                  QStringLiteral("liste.db"), BatchCopy::Mode::Create, count),
+                                  QStringLiteral("liste.db"), BatchCopy::Mode::Create, all),
              52);
-    QVERIFY2(last >= 4096 && last <= 5000, qPrintable(QString::number(last)));
+    QCOMPARE(heard.constLast(), qMakePair(5000, 5000));
 }
 
 void QueryTest::modelShowsRowsWithoutMovingTheCursor()
