@@ -97,9 +97,6 @@ QStringList appendColumns(const ResultColumns &result, const FieldDefs &target)
 int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QString &targetFolder,
                          const QString &targetFile, Mode mode, const Progress &progress)
 {
-    const TranslatedStatement statement = translateSql(sql, FolderSchemaLookup(folder));
-    if (statement.kind != TranslatedStatement::Kind::Select)
-        throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
     const Table target(targetFolder, targetFile);
     if (mode == Mode::Append && !target.exists())
         throw EngineError(QStringLiteral("Die Zieltabelle \"%1\" wurde nicht gefunden.").arg(targetFile));
@@ -110,24 +107,24 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
         QDir().mkpath(QFileInfo(path).path());
     }
     CopyProgress counter{&progress};
-    if (progress && statement.singleTable) {
-        // Records to read: the table's (the WHERE only narrows what is written).
-        const QString table = statement.singleTable->from.section(QLatin1String(" AS "), 0, 0);
-        auto probe = SqliteConnection::openTemporary();
-        attachTables(*probe, folder, statement);
-        counter.total = probe->queryValue(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
-        detachTables(*probe, statement);
-    }
     int copied = 0;
     {
         auto connection = SqliteConnection::open(path, mode == Mode::Create ? SqliteConnection::Mode::Create
                                                                             : SqliteConnection::Mode::ReadWrite);
-        if (mode == Mode::Append)
-            checkTableAccess(*connection);
-        attachTables(*connection, folder, statement);
         sqlite3 *db = connection->handle();
-        sqlite3_create_function_v2(db, "engine_zaehlen", 0, SQLITE_UTF8, &counter, &countFunction, nullptr, nullptr, nullptr);
         try {
+            if (mode == Mode::Append)
+                checkTableAccess(*connection);
+            const TranslatedStatement statement = translateSql(sql, ConnectionSchemaLookup(*connection, folder));
+            if (statement.kind != TranslatedStatement::Kind::Select)
+                throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
+            attachTables(*connection, folder, statement);
+            sqlite3_create_function_v2(db, "engine_zaehlen", 0, SQLITE_UTF8, &counter, &countFunction, nullptr, nullptr, nullptr);
+            if (progress && statement.singleTable) {
+                // Records to read: the table's (the WHERE only narrows what is written).
+                const QString table = statement.singleTable->from.section(QLatin1String(" AS "), 0, 0);
+                counter.total = connection->queryValue(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+            }
             const QString select = withoutTrailingSemicolon(statement.sql);
             const ResultColumns result = describeResult(*connection, select);
             QString insert = QStringLiteral("INSERT INTO main.%1 ").arg(QLatin1String(kDataTable));
@@ -135,7 +132,6 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 const QStringList columns = appendColumns(result, fieldDefsOf(*connection));
                 if (columns.isEmpty()) {
                     // Fields that differ: converted record by record.
-                    detachTables(*connection, statement);
                     connection.reset();
                     Query query(folder);
                     query.setSql(sql);
@@ -165,16 +161,15 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
             connection->exec(QStringLiteral("COMMIT"));
             if (progress && !counter.stopped)
                 progress(qMax(counter.total, counter.read), qMax(counter.total, counter.read));
-        } catch (const EngineError &) {
-            if (sqlite3_get_autocommit(db) == 0)
-                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             detachTables(*connection, statement);
+        } catch (const EngineError &) {
+            if (connection && sqlite3_get_autocommit(db) == 0)
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             connection.reset();
             if (mode == Mode::Create)
                 Table(path).remove();
             throw;
         }
-        detachTables(*connection, statement);
     }
     if (mode == Mode::Create) {
         Table(target.filePath()).remove();

@@ -32,10 +32,10 @@ std::shared_ptr<SqliteConnection> Query::openConnection()
 {
     setReadOnly(true);
     setResultLayout({}, {});
-    const TranslatedStatement statement = translateSql(m_sql, FolderSchemaLookup(m_folder));
+    auto connection = SqliteConnection::openTemporary();
+    const TranslatedStatement statement = translateSql(m_sql, ConnectionSchemaLookup(*connection, m_folder));
     if (statement.kind != TranslatedStatement::Kind::Select)
         throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
-    auto connection = SqliteConnection::openTemporary();
     attachTables(*connection, m_folder, statement);
     try {
         const QString select = withoutTrailingSemicolon(statement.sql);
@@ -101,8 +101,8 @@ void Query::openAsView(SqliteConnection &connection, const TranslatedStatement::
 int Query::execSql()
 {
     close();
-    const TranslatedStatement statement = translateSql(m_sql, FolderSchemaLookup(m_folder));
     auto connection = SqliteConnection::openTemporary();
+    const TranslatedStatement statement = translateSql(m_sql, ConnectionSchemaLookup(*connection, m_folder));
     attachTables(*connection, m_folder, statement);
     int changes = 0;
     try {

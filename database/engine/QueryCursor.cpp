@@ -11,10 +11,10 @@ namespace engine {
 
 QueryCursor::QueryCursor(const QString &folder, const QString &sql)
 {
-    const TranslatedStatement statement = translateSql(sql, FolderSchemaLookup(folder));
+    m_connection = SqliteConnection::openTemporary();
+    const TranslatedStatement statement = translateSql(sql, ConnectionSchemaLookup(*m_connection, folder));
     if (statement.kind != TranslatedStatement::Kind::Select)
         throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
-    m_connection = SqliteConnection::openTemporary();
     attachTables(*m_connection, folder, statement);
     m_statement = std::make_unique<TranslatedStatement>(statement);
     prepare(statement);

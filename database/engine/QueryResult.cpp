@@ -5,7 +5,6 @@
 #include "Table.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <sqlite3.h>
 
@@ -19,34 +18,126 @@ constexpr int kMaxAttachedTables = 10;
 
 QString schemaName(const SqlTableRef &table)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plain.match(table.schema).hasMatch())
+    const auto plain = [](const QString &name) {
+        if (name.isEmpty() || name.front().isDigit())
+            return false;
+        for (const QChar c : name) {
+            if (!(c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'_')))
+                return false;
+        }
+        return true;
+    };
+    if (!plain(table.schema))
         throw EngineError(QStringLiteral("Ungültiger Schemaname \"%1\".").arg(table.schema));
     return table.schema;
 }
 
-// Attaches the files a statement uses; every file must exist except the one it creates.
+namespace {
+
+void attachTable(SqliteConnection &connection, const QString &folder, const SqlTableRef &table, bool creates)
+{
+    if (sqlite3_db_filename(connection.handle(), table.schema.toUtf8().constData()))
+        return; // attached already
+    const QString path = resolveTableFile(folder, table.fileName);
+    if (creates && QFileInfo::exists(path))
+        throw EngineError(QStringLiteral("Die Tabelle \"%1\" existiert bereits.").arg(table.fileName));
+    if (!creates && !QFileInfo(path).isFile())
+        throw EngineError(QStringLiteral("Die Tabelle \"%1\" wurde nicht gefunden.").arg(table.fileName));
+    connection.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaName(table)), {path});
+    if (!creates) {
+        const QString stored = connection.metaValue(QStringLiteral("password_hash"), table.schema);
+        if (!stored.isEmpty())
+            Table(path).checkAccess();
+    }
+}
+
+} // namespace
+
 void attachTables(SqliteConnection &connection, const QString &folder, const TranslatedStatement &statement)
 {
     if (statement.tables.size() > kMaxAttachedTables)
         throw EngineError(QStringLiteral("Eine SQL-Anweisung kann höchstens %1 Tabellen verwenden (hier: %2).")
                               .arg(kMaxAttachedTables)
                               .arg(statement.tables.size()));
-    for (int i = 0; i < statement.tables.size(); ++i) {
-        const SqlTableRef &table = statement.tables.at(i);
-        const QString path = resolveTableFile(folder, table.fileName);
-        const bool creates = statement.kind == TranslatedStatement::Kind::CreateTable && i == 0;
-        if (creates && QFileInfo::exists(path))
-            throw EngineError(QStringLiteral("Die Tabelle \"%1\" existiert bereits.").arg(table.fileName));
-        if (!creates && !QFileInfo(path).isFile())
-            throw EngineError(QStringLiteral("Die Tabelle \"%1\" wurde nicht gefunden.").arg(table.fileName));
-        connection.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaName(table)), {path});
-        if (!creates) {
-            const QString stored = connection.metaValue(QStringLiteral("password_hash"), table.schema);
-            if (!stored.isEmpty())
-                Table(path).checkAccess();
+    for (int i = 0; i < statement.tables.size(); ++i)
+        attachTable(connection, folder, statement.tables.at(i), statement.kind == TranslatedStatement::Kind::CreateTable && i == 0);
+}
+
+struct ConnectionSchemaLookup::Fields {
+    QStringList names;
+    QHash<QString, FieldDef> byName; // as declared, and in lower case
+    const FieldDef *find(const QString &name) const
+    {
+        auto found = byName.constFind(name);
+        if (found == byName.constEnd())
+            found = byName.constFind(name.toLower());
+        return found == byName.constEnd() ? nullptr : &*found;
+    }
+};
+
+ConnectionSchemaLookup::ConnectionSchemaLookup(SqliteConnection &connection, const QString &folder)
+    : m_connection(connection), m_folder(folder)
+{
+}
+
+ConnectionSchemaLookup::~ConnectionSchemaLookup() = default;
+
+QString ConnectionSchemaLookup::schemaFor(const QString &tableFile) const
+{
+    const QString key = tableFile.toLower();
+    auto known = m_schemas.constFind(key);
+    if (known == m_schemas.constEnd())
+        known = m_schemas.insert(key, QStringLiteral("t%1").arg(m_schemas.size()));
+    return *known;
+}
+
+const ConnectionSchemaLookup::Fields *ConnectionSchemaLookup::fieldsOf(const QString &tableFile) const
+{
+    const QString key = tableFile.toLower();
+    auto known = m_fields.constFind(key);
+    if (known != m_fields.constEnd())
+        return known->get();
+    auto fields = std::make_shared<Fields>();
+    if (!QFileInfo(resolveTableFile(m_folder, tableFile)).isFile())
+        return m_fields.insert(key, fields)->get();
+    if (!m_schemas.contains(key) && m_schemas.size() >= kMaxAttachedTables) {
+        // One more than a statement may use: answered from the file, the translator refuses it.
+        for (const FieldDef &field : Table(m_folder, tableFile).fieldDefs()) {
+            fields->names.append(field.name);
+            fields->byName.insert(field.name, field);
+            fields->byName.insert(field.name.toLower(), field);
+        }
+        return m_fields.insert(key, fields)->get();
+    }
+    {
+        const SqlTableRef table{tableFile, schemaFor(tableFile)};
+        attachTable(m_connection, m_folder, table, false);
+        SqliteStatement info(m_connection.handle(), QStringLiteral("PRAGMA %1.table_info(%2)")
+                                                         .arg(table.schema, QLatin1String(kDataTable)));
+        while (info.step()) {
+            const QString name = info.column(1).toString();
+            const auto field = FieldDef::fromDeclaredType(name, info.column(2).toString());
+            const FieldDef def = field ? *field : FieldDef(name, FieldType::Memo, 1);
+            fields->names.append(name);
+            fields->byName.insert(name, def);
+            fields->byName.insert(name.toLower(), def);
         }
     }
+    return m_fields.insert(key, fields)->get();
+}
+
+QStringList ConnectionSchemaLookup::fieldNames(const QString &tableFile) const { return fieldsOf(tableFile)->names; }
+
+SqlFieldType ConnectionSchemaLookup::fieldType(const QString &tableFile, const QString &field) const
+{
+    const FieldDef *found = fieldsOf(tableFile)->find(field);
+    return found ? sqlFieldType(found->type) : SqlFieldType::Unknown;
+}
+
+int ConnectionSchemaLookup::fieldSize(const QString &tableFile, const QString &field) const
+{
+    const FieldDef *found = fieldsOf(tableFile)->find(field);
+    return found && found->type == FieldType::Text ? found->size : 0;
 }
 
 void detachTables(SqliteConnection &connection, const TranslatedStatement &statement)

@@ -3,7 +3,9 @@
 #include "SqlTranslator.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
+#include <memory>
 #include <QVariantList>
 
 // What a query result and a copy of it share: attaching the statement's table files, the
@@ -15,8 +17,32 @@ class SqliteConnection;
 // The schema a statement's table file is attached as; refuses anything but a plain name.
 QString schemaName(const SqlTableRef &table);
 
-// Attaches the files a statement uses; every file must exist except the one it creates.
+// Attaches the files a statement uses that are not attached yet; every file must exist except
+// the one it creates.
 void attachTables(SqliteConnection &connection, const QString &folder, const TranslatedStatement &statement);
+
+// The translator's questions answered over the connection the statement will run on: a table
+// file is attached when first asked about (with the checks of attachTables), so that SQLite
+// reads its structure once. Schema names t0, t1, ... in the order the files come up.
+class ConnectionSchemaLookup : public SqlSchemaLookup
+{
+public:
+    ConnectionSchemaLookup(SqliteConnection &connection, const QString &folder);
+    ~ConnectionSchemaLookup() override;
+    QStringList fieldNames(const QString &tableFile) const override;
+    SqlFieldType fieldType(const QString &tableFile, const QString &field) const override;
+    int fieldSize(const QString &tableFile, const QString &field) const override;
+    QString schemaFor(const QString &tableFile) const override;
+
+private:
+    struct Fields;
+    const Fields *fieldsOf(const QString &tableFile) const;
+
+    SqliteConnection &m_connection;
+    QString m_folder;
+    mutable QHash<QString, QString> m_schemas; // lower-case file name -> schema
+    mutable QHash<QString, std::shared_ptr<Fields>> m_fields;
+};
 void detachTables(SqliteConnection &connection, const TranslatedStatement &statement);
 
 QString withoutTrailingSemicolon(QString sql);
