@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -52,9 +51,10 @@ int struktur(const QStringList &argumente, QTextStream &aus, QTextStream &fehler
 
 bool istAbfrage(const QString &sql)
 {
-    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return select.match(sql).hasMatch();
+    const QStringView text = QStringView(sql).trimmed();
+    const QLatin1String wort("SELECT");
+    return text.startsWith(wort, Qt::CaseInsensitive)
+        && (text.size() == wort.size() || !(text.at(wort.size()).isLetterOrNumber() || text.at(wort.size()) == u'_'));
 }
 
 // Rows as tab-separated lines under a line of field names, written in large pieces: the

@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -53,12 +54,18 @@ void hilfeAusgeben(QTextStream &aus)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("merul"));
+    // Local SQL needs no application object: a script's statement starts quicker without it.
+    std::optional<QCoreApplication> app;
+    if (!(argc > 1 && qstrcmp(argv[1], "sql") == 0)) {
+        app.emplace(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("merul"));
+    }
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
 
-    QStringList argumente = app.arguments().mid(1);
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
     if (!argumente.isEmpty() && argumente.first().startsWith(QLatin1String("--heute="))) {
         const QDate heute = QDate::fromString(argumente.takeFirst().mid(8), QStringLiteral("dd.MM.yyyy"));
         if (!heute.isValid()) {
