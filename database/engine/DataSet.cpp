@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QMap>
+#include <array>
 #include <optional>
 
 namespace engine {
@@ -76,6 +77,8 @@ public:
     mutable std::unique_ptr<SqliteStatement> fullRowStatement;
     mutable std::unique_ptr<SqliteStatement> orderStatement;
     mutable QHash<QString, int> fieldLookup;
+    mutable std::array<std::pair<QString, int>, 4> recentFields{{{QString(), -1}, {QString(), -1}, {QString(), -1}, {QString(), -1}}};
+    mutable unsigned nextRecent = 0;
     mutable QHash<qint64, QVector<QVariant>> peekCache;
     mutable QList<qint64> peekOrder;
 
@@ -134,9 +137,16 @@ public:
 
     int fieldIndex(const QString &name) const
     {
+        // A loop over the records asks for the same few fields again and again.
+        for (const auto &[recentName, recentIndex] : recentFields) {
+            if (recentIndex >= 0 && recentName == name)
+                return recentIndex;
+        }
         auto known = fieldLookup.constFind(name);
-        if (known != fieldLookup.constEnd())
+        if (known != fieldLookup.constEnd()) {
+            recentFields[nextRecent++ % recentFields.size()] = {name, *known};
             return *known;
+        }
         const int index = indexOfField(fields, name);
         if (index < 0)
             throw EngineError(QStringLiteral("Feld \"%1\" nicht gefunden.").arg(name));
@@ -579,6 +589,7 @@ void DataSet::open()
             d->connection->lockExclusively();
         d->computeOrder();
         d->fieldLookup.clear();
+        d->recentFields.fill({QString(), -1});
         d->masterValue = d->currentMasterValue();
         d->state = DataSetState::Browse;
         d->loadKeys();

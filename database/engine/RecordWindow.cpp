@@ -53,6 +53,8 @@ void RecordWindow::release()
     clear();
     m_scan.reset();
     m_scanSql.clear();
+    m_physicalScan.reset();
+    m_physicalScanSql.clear();
     m_byKey.reset();
 }
 
@@ -72,9 +74,16 @@ QString RecordWindow::selectList() const
 }
 
 // Seeks to the window's first record and walks on along the order; the first record's order
-// values come from a subquery so that the pass is one statement under one read lock.
-QString RecordWindow::scanSql(const QString &condition) const
+// values come from a subquery so that the pass is one statement under one read lock. When the
+// window's records lie in the table in their order (a table filled in key order), the pass
+// walks the table itself from the first to the last of them, without an index.
+QString RecordWindow::scanSql(const QString &condition, bool physical) const
 {
+    if (physical) {
+        const QString range = QStringLiteral("rowid BETWEEN ? AND ?");
+        const QString where = condition == QLatin1String("1") ? range : QStringLiteral("(%1) AND %2").arg(condition, range);
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT ?").arg(selectList(), dataTable(), where);
+    }
     QString seek;
     if (m_orderColumns.isEmpty()) {
         seek = QStringLiteral("rowid >= ?");
@@ -110,20 +119,29 @@ void RecordWindow::read(const QList<qint64> &keys, int position, const QString &
 
 void RecordWindow::scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues)
 {
-    const QString sql = scanSql(condition);
-    if (!m_scan || sql != m_scanSql) {
-        m_scan.reset();
-        m_scan = std::make_unique<SqliteStatement>(m_connection->handle(), sql);
-        m_scanSql = sql;
+    bool physical = !m_orderColumns.isEmpty();
+    for (int i = m_start + 1; physical && i < m_start + m_count; ++i)
+        physical = keys.at(i - 1) < keys.at(i);
+    const QString sql = scanSql(condition, physical);
+    std::unique_ptr<SqliteStatement> &scan = physical ? m_physicalScan : m_scan;
+    QString &scanText = physical ? m_physicalScanSql : m_scanSql;
+    if (!scan || sql != scanText) {
+        scan.reset();
+        scan = std::make_unique<SqliteStatement>(m_connection->handle(), sql);
+        scanText = sql;
     }
     int bound = 0;
     for (const QVariant &value : conditionValues)
-        m_scan->bind(++bound, value);
-    m_scan->bind(++bound, keys.at(m_start));
-    m_scan->bind(++bound, m_count + kScanSlack);
+        scan->bind(++bound, value);
+    scan->bind(++bound, keys.at(m_start));
+    if (physical) {
+        // Records another program added in between fall in the range too: the slack covers them.
+        scan->bind(++bound, keys.at(m_start + m_count - 1));
+    }
+    scan->bind(++bound, m_count + kScanSlack);
     int row = 0;
-    while (row < m_count && m_scan->step()) {
-        const qint64 rowid = m_scan->columnInt64(0);
+    while (row < m_count && scan->step()) {
+        const qint64 rowid = scan->columnInt64(0);
         if (rowid != keys.at(m_start + row)) {
             // Ours further on (records in between are gone), or one we do not know: pass over it.
             int later = row + 1;
@@ -133,11 +151,11 @@ void RecordWindow::scanAlongOrder(const QList<qint64> &keys, const QString &cond
                 continue;
             row = later;
         }
-        store(*m_scan, row);
+        store(*scan, row);
         ++row;
     }
     // Never keep a statement running: it would hold the file's read lock.
-    m_scan->reset();
+    scan->reset();
 }
 
 void RecordWindow::readMissingByKey(const QList<qint64> &keys)

@@ -55,7 +55,7 @@ public:
 
 private:
     QString selectList() const;
-    QString scanSql(const QString &condition) const;
+    QString scanSql(const QString &condition, bool physical) const;
     void scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues);
     void readMissingByKey(const QList<qint64> &keys);
     void store(SqliteStatement &statement, int row);
@@ -76,6 +76,8 @@ private:
     QVector<bool> m_filled;
     std::unique_ptr<SqliteStatement> m_scan;
     QString m_scanSql;
+    std::unique_ptr<SqliteStatement> m_physicalScan; // along the table itself
+    QString m_physicalScanSql;
     std::unique_ptr<SqliteStatement> m_byKey;
 };
 
