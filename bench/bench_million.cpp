@@ -601,6 +601,9 @@ int fensterKind(const QString &ordner)
     QElapsedTimer uhr;
     uhr.start();
     TDM dm;
+#if __has_include("QueryCursor.h")
+    dm.setListenImHintergrund(true); // as MerulPro does
+#endif
     auto fenster = std::make_unique<TFormMR>(dm);
     fenster->resize(1200, 800);
     fenster->show();

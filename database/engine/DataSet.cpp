@@ -9,6 +9,7 @@
 #include "Table.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QLocale>
 #include <QMap>
 #include <array>
@@ -62,7 +63,7 @@ public:
     QStringList resultOrder;
     bool resultFiltered = false; // the view has a condition of its own
     QList<qint64> keys;
-    mutable QHash<qint64, int> positions;
+    mutable QVector<std::pair<qint64, int>> positions; // rowid and position, sorted by rowid
     mutable bool positionsValid = false;
     int pos = -1;
     bool eof = true;
@@ -156,21 +157,28 @@ public:
 
     qint64 currentRowid() const { return pos >= 0 && pos < keys.size() ? keys.at(pos) : -1; }
 
+    // Keys in table order (most lists, a table filled in key order) are searched directly;
+    // otherwise through their sorted copy with positions, made when first needed.
     int positionOf(qint64 rowid) const
     {
+        const auto near = std::lower_bound(keys.cbegin(), keys.cend(), rowid);
+        if (near != keys.cend() && *near == rowid)
+            return int(near - keys.cbegin());
         if (!positionsValid) {
-            positions.clear();
-            positions.reserve(keys.size());
+            positions.resize(keys.size());
             for (int i = 0; i < keys.size(); ++i)
-                positions.insert(keys.at(i), i);
+                positions[i] = {keys.at(i), i};
+            std::sort(positions.begin(), positions.end());
             positionsValid = true;
         }
-        return positions.value(rowid, -1);
+        const auto found = std::lower_bound(positions.cbegin(), positions.cend(), std::pair<qint64, int>(rowid, -1));
+        return found != positions.cend() && found->first == rowid ? found->second : -1;
     }
 
     void keysChanged()
     {
         positionsValid = false;
+        positions.clear();
         window.clear();
         peekCache.clear();
         peekOrder.clear();

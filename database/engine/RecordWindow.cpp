@@ -99,10 +99,13 @@ QString RecordWindow::scanSql(const QString &condition, bool physical) const
 void RecordWindow::read(const QList<qint64> &keys, int position, const QString &condition, const QVariantList &conditionValues)
 {
     const int total = int(keys.size());
+    // Whole records of a wide table come in fewer at a time: a jump to another record (a form
+    // showing it) reads a short window.
+    const int rows = qBound(kMinRows, kCells / qMax(1, int(m_columns.size())), kRows);
     // Mostly ahead of the cursor: scrolling forward is the common case; a few records behind
     // it keep a step back from re-reading the window.
-    m_start = qMax(0, qMin(position - kRowsBehind, total - kRows));
-    m_count = qMin(kRows, total - m_start);
+    m_start = qMax(0, qMin(position - kRowsBehind, total - rows));
+    m_count = qMin(rows, total - m_start);
     const int cells = m_count * int(m_columns.size());
     // Old texts are overwritten cell by cell; only the kinds start afresh.
     m_kinds.fill(Kind::Null, cells);

@@ -21,7 +21,9 @@ class SqliteStatement;
 class RecordWindow
 {
 public:
-    static constexpr int kRows = 1024;
+    static constexpr int kRows = 1024;   // at most
+    static constexpr int kMinRows = 64;  // at least
+    static constexpr int kCells = 16384; // rows times columns, between those two
 
     RecordWindow();
     ~RecordWindow();
