@@ -15,6 +15,7 @@
 #include "UserInteraction.h"
 
 #include <QThread>
+#include <thread>
 
 namespace {
 
@@ -25,10 +26,10 @@ const QString kGeburtstagsliste = QStringLiteral("temp_geburtstag.db");
 
 struct TDM::Listenaufbau {
     QThread *faden = nullptr;
-    std::atomic<qint64> gelesen{0};
+    std::atomic<qint64> gelesen[2] = {0, 0}; // records read for the result list, the anniversaries
     std::atomic<bool> beenden{false};
     qint64 gesamt = 1;
-    QString fehler;
+    QString fehler[2];
     std::function<void()> danach;
     QTimer anzeige;
     bool zeigt = false;
@@ -122,9 +123,11 @@ void TDM::ListenAufbauen(const std::function<void()> &danach)
     QueryS->setSql(ErgebnislisteAbfrage());
     Table_Liste->close();
     Table_Geburtstag->close();
-    aufbau.gelesen = 0;
+    aufbau.gelesen[0] = 0;
+    aufbau.gelesen[1] = 0;
     aufbau.beenden = false;
-    aufbau.fehler.clear();
+    aufbau.fehler[0].clear();
+    aufbau.fehler[1].clear();
     aufbau.danach = danach;
     aufbau.gesamt = qMax(1, Table1->isActive() ? Table1->recordCount() : 1);
     Abbruch = false;
@@ -135,20 +138,26 @@ void TDM::ListenAufbauen(const std::function<void()> &danach)
     const QString geburtstage = GeburtstagsAbfrage(platform::today());
     std::shared_ptr<Listenaufbau> geteilt = d->listenaufbau;
     aufbau.faden = QThread::create([geteilt, ordner, temp, liste, geburtstage] {
-        // Each list reads the main table once: the first half of the bar, then the second.
-        qint64 vorher = 0;
-        const engine::BatchCopy::Progress fortschritt = [&](int gelesen, int gesamt) {
-            geteilt->gelesen = vorher + qint64(gelesen) * geteilt->gesamt / qMax(1, gesamt);
-            return !geteilt->beenden && !Abbruch;
+        // Both lists read the main table at the same time, each on its own thread.
+        const auto fortschritt = [geteilt](int welche) {
+            return engine::BatchCopy::Progress([geteilt, welche](int gelesen, int gesamt) {
+                geteilt->gelesen[welche] = qint64(gelesen) * geteilt->gesamt / qMax(1, gesamt);
+                return !geteilt->beenden && !Abbruch;
+            });
         };
+        std::thread jahrestage([&] {
+            try {
+                GeburtstagslisteSchreiben(ordner, geburtstage, temp, fortschritt(1));
+            } catch (const engine::EngineError &e) {
+                geteilt->fehler[1] = e.message();
+            }
+        });
         try {
-            ErgebnislisteSchreiben(ordner, liste, temp, fortschritt);
-            vorher = geteilt->gesamt;
-            if (!geteilt->beenden)
-                GeburtstagslisteSchreiben(ordner, geburtstage, temp, fortschritt);
+            ErgebnislisteSchreiben(ordner, liste, temp, fortschritt(0));
         } catch (const engine::EngineError &e) {
-            geteilt->fehler = e.message();
+            geteilt->fehler[0] = e.message();
         }
+        jahrestage.join();
     });
     connect(aufbau.faden, &QThread::finished, this, &TDM::ListenaufbauFertig, Qt::QueuedConnection);
     aufbau.zeigt = false;
@@ -163,7 +172,7 @@ void TDM::ListenaufbauZeigen()
     if (!aufbau.faden || aufbau.zeigt)
         return;
     aufbau.zeigt = true; // the display may let messages through
-    const int prozent = int(qMin<qint64>(99, aufbau.gelesen * 50 / aufbau.gesamt));
+    const int prozent = int(qMin<qint64>(99, (aufbau.gelesen[0] + aufbau.gelesen[1]) * 50 / aufbau.gesamt));
     if (!balken().sichtbar())
         balken().setTitel(QStringLiteral("Adressliste"));
     balken().Pos(prozent, 100);
@@ -184,15 +193,18 @@ void TDM::ListenaufbauFertig()
     aufbau.danach = nullptr;
     if (aufbau.beenden)
         return; // the tables were closed meanwhile
-    if (aufbau.fehler.isEmpty()) {
-        try {
+    // Each list that was built is shown; a failed one says why.
+    try {
+        if (aufbau.fehler[0].isEmpty())
             ErgebnislisteOeffnen();
-            GeburtstagslisteOeffnen();
-        } catch (const engine::EngineError &e) {
-            platform::meldung(e.message(), platform::MessageKind::Error);
-        }
-    } else {
-        platform::meldung(aufbau.fehler, platform::MessageKind::Error);
+    } catch (const engine::EngineError &e) {
+        aufbau.fehler[0] = e.message();
+    }
+    if (aufbau.fehler[1].isEmpty())
+        GeburtstagslisteOeffnen();
+    for (const QString &fehler : aufbau.fehler) {
+        if (!fehler.isEmpty())
+            platform::meldung(fehler, platform::MessageKind::Error);
     }
     beobachter().problemPanelZeigen(!AlleOpen() || !Table_Liste->isActive());
     if (danach && AlleOpen())

@@ -112,6 +112,9 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
         auto connection = SqliteConnection::open(path, mode == Mode::Create ? SqliteConnection::Mode::Create
                                                                             : SqliteConnection::Mode::ReadWrite);
         sqlite3 *db = connection->handle();
+        // A new file is of use only once it is complete and renamed: it needs no journal.
+        if (mode == Mode::Create)
+            connection->exec(QStringLiteral("PRAGMA main.journal_mode=OFF"));
         try {
             if (mode == Mode::Append)
                 checkTableAccess(*connection);

@@ -55,6 +55,9 @@ public:
     // An index on the few records whose field holds exactly this value, so that looking them
     // up does not read the whole table.
     void addValueIndex(const QString &field, const QString &value);
+    // An index of these fields: a query reading only them reads the (much smaller) index
+    // instead of the table's records.
+    void addFieldIndex(const QString &fieldList);
 
     void pack();               // VACUUM
     void regenerateIndexes();  // REINDEX (sort indexes made anew for the current collator)
