@@ -112,9 +112,13 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
         auto connection = SqliteConnection::open(path, mode == Mode::Create ? SqliteConnection::Mode::Create
                                                                             : SqliteConnection::Mode::ReadWrite);
         sqlite3 *db = connection->handle();
-        // A new file is of use only once it is complete and renamed: it needs no journal.
-        if (mode == Mode::Create)
+        // A new file is of use only once it is complete and renamed: it needs no journal. Larger
+        // pages and a larger cache for the copy make fewer writes.
+        if (mode == Mode::Create) {
             connection->exec(QStringLiteral("PRAGMA main.journal_mode=OFF"));
+            connection->exec(QStringLiteral("PRAGMA main.page_size=16384"));
+            connection->exec(QStringLiteral("PRAGMA main.cache_size=-16384"));
+        }
         try {
             if (mode == Mode::Append)
                 checkTableAccess(*connection);
