@@ -184,6 +184,7 @@ void TestMerulProStart::abgelegteDatenbankWirdGeoeffnet()
     m_start->dateienAbgelegt({m_zweite, beispielTabelle()});
     TDM &dm = m_start->dm();
     QVERIFY(dm.AlleOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!dm.listenImAufbau(), 20000);
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), m_zweite);
     QCOMPARE(m_start->letzteDateienAktionen().at(0)->toolTip(), m_zweite);
     QCOMPARE(m_start->letzteDateienAktionen().at(1)->toolTip(), beispielTabelle());
@@ -201,6 +202,7 @@ void TestMerulProStart::letzteDateiOeffnet()
     QCOMPARE(zweite->toolTip(), beispielTabelle());
     zweite->trigger();
     TDM &dm = m_start->dm();
+    QTRY_VERIFY_WITH_TIMEOUT(!dm.listenImAufbau(), 20000);
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
     // A database already listed keeps its place.
     QCOMPARE(LetzteDateienLesen(MerulProSchluessel()).mid(0, 2), (QStringList{m_zweite, beispielTabelle()}));
