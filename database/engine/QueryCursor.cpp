@@ -58,10 +58,15 @@ bool QueryCursor::next() { return m_select->step(); }
 
 QString QueryCursor::text(int column) const
 {
+    sqlite3_stmt *select = m_select->handle();
+    const std::optional<FieldDef> &field = m_fields.at(column);
+    if (sqlite3_column_type(select, column) == SQLITE_TEXT && (!field || field->isText()))
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select, column)),
+                                 sqlite3_column_bytes(select, column));
     const QVariant stored = m_select->column(column);
     if (stored.isNull())
         return {};
-    if (const std::optional<FieldDef> &field = m_fields.at(column))
+    if (field)
         return fieldvalue::toText(*field, stored);
     switch (stored.metaType().id()) {
     case QMetaType::LongLong: return QString::number(stored.toLongLong());

@@ -59,9 +59,9 @@ int germanCompare(void *, int sizeA, const void *a, int sizeB, const void *b)
 }
 
 // The German sort key of a value, for ORDER BY and sort indexes: SQLite then orders by memcmp
-// and computes each key once per row instead of comparing texts again and again. Numbers
-// stay numbers (they sort before any key); texts get prefix 1, other bytes prefix 2, so that
-// the order is the one the collation gives. A connection remembers recent keys: the same
+// and computes each key once per row instead of comparing texts again and again. A text's key
+// is a text again (SQLite's sorter compares texts quickest), so numbers still sort before it and
+// other bytes after it, as under the collation. A connection remembers recent keys: the same
 // value comes back often (names, towns).
 class SortKeyCache
 {
@@ -73,23 +73,9 @@ public:
 void sortKeyFunction(sqlite3_context *context, int, sqlite3_value **argv)
 {
     sqlite3_value *value = argv[0];
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL:
-        sqlite3_result_null(context);
+    if (sqlite3_value_type(value) != SQLITE_TEXT) {
+        sqlite3_result_value(context, value); // null, numbers and bytes keep their order
         return;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        sqlite3_result_value(context, value);
-        return;
-    case SQLITE_BLOB: {
-        const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
-        QByteArray key(1, '\x02');
-        key.append(bytes, sqlite3_value_bytes(value));
-        sqlite3_result_blob(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    default:
-        break;
     }
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
@@ -97,13 +83,13 @@ void sortKeyFunction(sqlite3_context *context, int, sqlite3_value **argv)
     const QByteArray lookup = QByteArray::fromRawData(text, size);
     auto known = cache->keys.constFind(lookup);
     if (known == cache->keys.constEnd()) {
-        QByteArray key(1, '\x01');
+        QByteArray key;
         GermanCollation::instance().appendSortKey(text, size, key);
         if (cache->keys.size() >= SortKeyCache::kEntries)
             cache->keys.clear();
         known = cache->keys.insert(QByteArray(text, size), key);
     }
-    sqlite3_result_blob(context, known->constData(), int(known->size()), SQLITE_TRANSIENT);
+    sqlite3_result_text(context, known->constData(), int(known->size()), SQLITE_TRANSIENT);
 }
 
 void destroySortKeyCache(void *cache)

@@ -92,10 +92,15 @@ bool indexExists(SqliteConnection &connection, const QString &name)
                .toInt() > 0;
 }
 
+QString sortKeyVersion()
+{
+    return GermanCollation::instance().version() + QLatin1Char('/') + QLatin1String(kSortKeyForm);
+}
+
 // Sort keys of another collator version would put new records in the wrong places.
 void refreshSortIndexes(SqliteConnection &connection)
 {
-    const QString version = GermanCollation::instance().version();
+    const QString version = sortKeyVersion();
     if (connection.metaValue(kMetaSortCollation) == version)
         return;
     QStringList names;
@@ -308,7 +313,7 @@ void Table::addSortIndex(const QString &fieldList, const QString &carriedFields)
     const FieldDefs carried = carriedFields.isEmpty() ? FieldDefs() : namedFields(all, splitFieldList(carriedFields));
     const QString name = sortIndexName(fields, carried);
     // Usually it is there already: a look needs no write lock.
-    if (indexExists(*connection, name) && connection->metaValue(kMetaSortCollation) == GermanCollation::instance().version())
+    if (indexExists(*connection, name) && connection->metaValue(kMetaSortCollation) == sortKeyVersion())
         return;
     WriteTransaction transaction(*connection, true);
     refreshSortIndexes(*connection);
@@ -386,7 +391,7 @@ void Table::regenerateIndexes()
     checkTableAccess(*connection);
     WriteTransaction transaction(*connection, true);
     connection->exec(QStringLiteral("REINDEX"));
-    connection->setMetaValue(kMetaSortCollation, GermanCollation::instance().version());
+    connection->setMetaValue(kMetaSortCollation, sortKeyVersion());
     transaction.commit();
 }
 
