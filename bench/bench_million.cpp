@@ -38,7 +38,7 @@ namespace {
 constexpr int kAdressen = 1000000;
 constexpr int kEinfuegungen = 100000;
 // Bump when the generated data change, so the cached database is built anew.
-constexpr const char *kDatenStand = "6";
+constexpr const char *kDatenStand = "7";
 
 QString g_programme; // folder of merul (the suite's bin folder)
 

@@ -35,6 +35,23 @@ int collated(const QString &a, const QString &b)
     return order != 0 ? order : QStringView(a).compare(QStringView(b));
 }
 
+QString integrity(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    prepareSqlConnection(db);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
+    QStringList lines;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        lines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void constantKey(sqlite3_context *context, int, sqlite3_value **) { sqlite3_result_text(context, "x", 1, SQLITE_STATIC); }
+
 } // namespace
 
 class OrderTest : public QObject
@@ -47,6 +64,7 @@ private slots:
     void sortIndexIsReadForTheOrder();
     void copiedAndDirectResultsAgree();
     void sortIndexFollowsWrites();
+    void sortIndexesAreMadeAnewForAnotherCollator();
 
 private:
     QStringList ids(const QString &sql);
@@ -222,15 +240,35 @@ void OrderTest::sortIndexFollowsWrites()
     query.open();
     QCOMPARE(column(query, QStringLiteral("Name")), QStringLiteral("Aal,Affe,Ähre"));
     // The index stays consistent with the table.
-    sqlite3 *db = nullptr;
-    sqlite3_open(Table(dir.path(), QStringLiteral("t.db")).filePath().toUtf8().constData(), &db);
-    prepareSqlConnection(db);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-    QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
-    QCOMPARE(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))), QStringLiteral("ok"));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    QCOMPARE(integrity(Table(dir.path(), QStringLiteral("t.db")).filePath()), QStringLiteral("ok"));
+}
+
+// Keys written by another collator (here: a program whose key function differs) are made anew
+// once the table's sort indexes are looked at again.
+void OrderTest::sortIndexesAreMadeAnewForAnotherCollator()
+{
+    QTemporaryDir dir;
+    makeAddressTable(dir.path(), QStringLiteral("t.db"), {{"1", "Zander", "", "H"}, {"2", "Ähre", "", "H"}});
+    Table table(dir.path(), QStringLiteral("t.db"));
+    table.addSortIndex(QStringLiteral("Name"));
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(table.filePath().toUtf8().constData(), &db);
+        sqlite3_create_function_v2(db, "engine_sortkey", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &constantKey, nullptr,
+                                   nullptr, nullptr);
+        QCOMPARE(sqlite3_exec(db, "INSERT INTO daten (ID_0, Name) VALUES ('3', 'Aal'); "
+                                  "UPDATE _meta SET value = 'alt' WHERE key = 'sort_collation'",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+    }
+    QVERIFY(integrity(table.filePath()) != QLatin1String("ok"));
+    table.addSortIndex(QStringLiteral("Name"));
+    QCOMPARE(integrity(table.filePath()), QStringLiteral("ok"));
+    Query query(dir.path());
+    query.setSql(QStringLiteral("SELECT H.Name FROM t H ORDER BY H.Name"));
+    query.open();
+    QCOMPARE(column(query, QStringLiteral("Name")), QStringLiteral("Aal,Ähre,Zander"));
 }
 
 QTEST_GUILESS_MAIN(OrderTest)
