@@ -1,13 +1,17 @@
-// The favourites and stored lists of the lists folder.
+// The list run, the favourites and the stored lists of the lists folder.
 
 #include "DM1.h"
 #include "DM1_p.h"
 
+#include "BatchCopy.h"
 #include "DataSet.h"
+#include "M_Tabelle.h"
+#include "Query.h"
 #include "Schema.h"
 #include "Table.h"
 #include "UserInteraction.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 bool TDM::FavoritenAdd()
@@ -42,9 +46,41 @@ bool TDM::ListeLaden(const QString &datei)
     const QFileInfo info(datei);
     if (!info.exists())
         return false;
+    const QString kopie = arbeitstabelle(info.fileName());
+    const bool selbst = QFileInfo(kopie) == info;
+    const bool offenAufKopie = Table_Liste->isActive() && QFileInfo(Table_Liste->filePath()) == QFileInfo(kopie);
+    d->listeFolgt = false;
+    try {
+        if (offenAufKopie)
+            Table_Liste->close();
+        // A copy of the table file alone: list tables consist of that one file.
+        if (!selbst) {
+            Table_Liste->close();
+            engine::Table(info.absoluteFilePath()).backupTo(kopie);
+        }
+        Table_Liste->close();
+        Table_Liste->setFiltered(false);
+        Table_Liste->setTable(arbeitsOrdner(), info.fileName());
+        Table_Liste->open();
+    } catch (const engine::EngineError &e) {
+        d->listeFolgt = true;
+        platform::meldung(e.message(), platform::MessageKind::Error);
+        return false;
+    }
+    d->listeFolgt = true;
+    ListeGefolgt();
+    return true;
+}
+
+bool TDM::ListeOeffnen(const QString &datei)
+{
+    const QFileInfo info(datei);
+    if (!info.exists())
+        return false;
     d->listeFolgt = false;
     try {
         Table_Liste->close();
+        Table_Liste->setFiltered(false);
         Table_Liste->setTable(info.absolutePath() + QLatin1Char('/'), info.fileName());
         Table_Liste->open();
     } catch (const engine::EngineError &e) {
@@ -55,4 +91,61 @@ bool TDM::ListeLaden(const QString &datei)
     d->listeFolgt = true;
     ListeGefolgt();
     return true;
+}
+
+QString TDM::arbeitstabelle(const QString &datei)
+{
+    return arbeitsOrdner() + datei;
+}
+
+Adresshistorie &TDM::historie()
+{
+    return d->historie;
+}
+
+bool TDM::QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen, const QString &datei)
+{
+    if (m_ordner.isEmpty())
+        return false;
+    const QString ordner = arbeitsOrdner();
+    engine::Query &abfrage = *QueryS;
+    try {
+        abfrage.close();
+        abfrage.setFolder(m_ordner);
+        abfrage.setSql(sql);
+        abfrage.open();
+    } catch (const engine::EngineError &e) {
+        abfrage.close();
+        abfrage.setSql(QString());
+        platform::meldung(e.message(), platform::MessageKind::Error);
+        return false;
+    }
+    const bool dazu = anhaengen && QFileInfo::exists(engine::resolveTableFile(ordner, datei));
+    const bool folgt = d->listeFolgt;
+    if (&ziel == Table_Liste.get())
+        d->listeFolgt = false;
+    bool ok = true;
+    try {
+        ziel.close();
+        engine::BatchCopy::copy(abfrage, ordner, datei,
+                                dazu ? engine::BatchCopy::Mode::Append : engine::BatchCopy::Mode::Create,
+                                ListenlaufFortschritt(QStringLiteral("Adressliste")));
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), platform::MessageKind::Error);
+        ok = false;
+    }
+    abfrage.close();
+    try {
+        if (ok || QFileInfo::exists(engine::resolveTableFile(ordner, datei))) {
+            ziel.setTable(ordner, datei);
+            ziel.open();
+        }
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), platform::MessageKind::Error);
+        ok = false;
+    }
+    d->listeFolgt = folgt;
+    if (&ziel == Table_Liste.get() && ok)
+        ListeGefolgt();
+    return ok;
 }

@@ -2,6 +2,7 @@
 #include "Befehl.h"
 #include "Befehle_DM.h"
 #include "Befehle_Schema.h"
+#include "Befehle_Suche.h"
 
 #include <Abort.h>
 #include <EngineError.h>
@@ -25,6 +26,8 @@ QList<Befehl> befehle()
         BefehlLoeschen(),
         BefehlZeigen(),
         BefehlUnter(),
+        BefehlSuche(),
+        BefehlListe(),
     };
 }
 
