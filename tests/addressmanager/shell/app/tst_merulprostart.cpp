@@ -1,5 +1,6 @@
 // The start of the address manager with its main window, and a second start handing its
 // command line over to the first.
+#include "Listenbereich.h"
 #include "Beispieldaten.h"
 #include "Beispieldatenbank.h"
 #include "LetzteDateien.h"
@@ -124,8 +125,12 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
     QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ beispiel.db ]")));
     QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
-    // Every ordinary record is listed: the addresses and the link records of further addresses.
+    // The list holds every ordinary record; its start filter shows the main records (kind H),
+    // the link records of further addresses appear with the filter "  *  ".
+    QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen);
+    m_start->hauptfenster()->listenbereich().FilterEIN(4);
     QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen + int(beispiel::weitereAdressen().size()));
+    m_start->hauptfenster()->listenbereich().FilterEIN(0);
 
     QCOMPARE(BenutzerWertLesen(QStringLiteral("LetzteAdressdatei")), beispielTabelle());
     QAction *erste = m_start->letzteDateienAktionen().first();
