@@ -79,6 +79,21 @@ private:
     Listenbereich &m_b;
 };
 
+// The group box fills its list when it drops down.
+class Gruppenbox : public QComboBox
+{
+public:
+    Gruppenbox(Listenbereich &b, QWidget *eltern) : QComboBox(eltern), m_b(b) {}
+    void showPopup() override
+    {
+        m_b.LUGruppeClick();
+        QComboBox::showPopup();
+    }
+
+private:
+    Listenbereich &m_b;
+};
+
 QString feldAlias(TDM &dm, const DataSet *ds)
 {
     if (ds == dm.Table1.get() || ds == dm.TableA.get())
@@ -137,7 +152,7 @@ QWidget *Listenbereich::kopfAufbauen(QWidget *eltern)
     m_suche->setInsertPolicy(QComboBox::NoInsert);
     m_suche->lineEdit()->setPlaceholderText(QStringLiteral("Schnellsuche"));
     m_suche->setToolTip(QStringLiteral("Schnellsuche im Suchfeld (rechte Maustaste: Such-Optionen)"));
-    m_suche->lineEdit()->installEventFilter(new Tastenfilter(*this, m_suche));
+    m_suche->installEventFilter(new Tastenfilter(*this, m_suche));
     m_suche->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_suche->lineEdit(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { m_suchOptionen->exec(m_suche->lineEdit()->mapToGlobal(p)); });
@@ -151,7 +166,7 @@ QWidget *Listenbereich::kopfAufbauen(QWidget *eltern)
     m_sortierung->setToolTip(QStringLiteral("Sortieren nach.. (bei nächster Abfrage , falls intern nicht anders benötigt)"));
     m_sortierung->setStatusTip(m_sortierung->toolTip());
     connect(m_sortierung, &QComboBox::activated, this, &Listenbereich::SortierenEinrichten);
-    m_gruppe = new QComboBox(kopf);
+    m_gruppe = new Gruppenbox(*this, kopf);
     m_gruppe->setObjectName(QStringLiteral("ComboBoxGruppe"));
     m_gruppe->setToolTip(QStringLiteral("Gruppe"));
     m_gruppe->addItem(QString());
@@ -805,7 +820,7 @@ void Listenbereich::menuesAufbauen(QMenuBar *leiste)
         m_schnellMenue->addAction(auswahl, this, [this, auswahl] { Filter(auswahl); });
         if (auswahl.startsWith(QLatin1String("Heute")) || auswahl.contains(QLatin1String("am meisten"))
             || auswahl == QLatin1String("Schnelleingaben") || auswahl == QLatin1String("Person")
-            || auswahl == QLatin1String("Kunden") || auswahl == QLatin1String("Männlich"))
+            || auswahl == QLatin1String("Kunden") || auswahl == QStringLiteral("Männlich"))
             m_schnellMenue->addSeparator();
     }
     m_schnellMenue->addSeparator();

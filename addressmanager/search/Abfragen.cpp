@@ -2,7 +2,9 @@
 
 #include "SqlTranslator.h"
 
+#include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -89,7 +91,7 @@ QStringList RegisterSql(const Abfragekontext &k, const QString &knopf)
 {
     const QString b = begrenzt(knopf);
     QStringList zeilen{k.auswahlKopf()};
-    if (b == QLatin1String("Ä-Ü")) {
+    if (b == QStringLiteral("Ä-Ü")) {
         zeilen << QStringLiteral("WHERE ((lower(H.Name) LIKE \"ä%\") or (lower(H.Name) LIKE \"ö%\") or "
                                  "(lower(H.Name) LIKE \"ü%\"))");
     } else if (b == QLatin1String("0-9")) {
@@ -125,8 +127,8 @@ QStringList GruppenAusWerten(const QStringList &werte)
         if (!t.isEmpty() && t != QLatin1String("|"))
             gruppen << t;
     }
-    std::sort(gruppen.begin(), gruppen.end(),
-              [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    QCollator deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    std::sort(gruppen.begin(), gruppen.end(), [&](const QString &a, const QString &b) { return deutsch.compare(a, b) < 0; });
     QStringList ohneDoppelte;
     for (const QString &g : std::as_const(gruppen)) {
         if (ohneDoppelte.isEmpty() || ohneDoppelte.last().compare(g, Qt::CaseInsensitive) != 0)
@@ -279,7 +281,9 @@ QStringList FeldabfrageSql(const Abfragekontext &k, const Feldabfrage &a, int ei
         break;
     case 4:
         where = a.mitAuswahl
-            ? QStringLiteral("WHERE ((NOT (lower(") + f + QStringLiteral(") LIKE ") + Literal(QLatin1Char('%') + t + QLatin1Char('%')) + QStringLiteral(")))")
+            // A blank field does not hold the text either (NOT of a blank's unknown would drop it).
+            ? QStringLiteral("WHERE ((NOT (lower(") + f + QStringLiteral(") LIKE ") + Literal(QLatin1Char('%') + t + QLatin1Char('%'))
+                + QStringLiteral(")) OR (") + f + QStringLiteral(" IS NULL))")
             : QStringLiteral("WHERE (((NOT (lower(") + f + QStringLiteral(") = ") + Literal(t) + QStringLiteral("))  OR  (")
                 + f + QStringLiteral(" = \"\") OR (") + f + QStringLiteral(" IS NULL)))");
         break;

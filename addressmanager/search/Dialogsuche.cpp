@@ -103,6 +103,12 @@ QStringList Dialogsuche::SucheTabelle(const Abfragekontext &k, Tabelle t) const
 
     z << QStringLiteral("AND") << QStringLiteral("        (") << QStringLiteral("         ") + (nicht ? QStringLiteral("NOT") : QString())
       << QStringLiteral("          (");
+    // With "Nicht" a blank field must count as not holding the text: in the dialect a blank
+    // compares as unknown, and NOT of unknown would drop the record.
+    auto spalte = [&](const QString &f) {
+        const QString feld = a + QLatin1Char('.') + f;
+        return nicht && !leer ? QStringLiteral("(") + feld + QStringLiteral("||\"\")") : feld;
+    };
     QStringList texte, memos;
     for (const Suchfeld &f : felder[int(t)]) {
         if (!f.angehakt)
@@ -116,7 +122,7 @@ QStringList Dialogsuche::SucheTabelle(const Abfragekontext &k, Tabelle t) const
         if (!verbunden) {
             for (const QString &f : std::as_const(texte))
                 z << (leer ? QStringLiteral("(") + a + QLatin1Char('.') + f + qlText + QStringLiteral(") OR")
-                           : QStringLiteral("(lower(") + a + QLatin1Char('.') + f + QLatin1Char(')') + qlText + QStringLiteral(") OR"));
+                           : QStringLiteral("(lower(") + spalte(f) + QLatin1Char(')') + qlText + QStringLiteral(") OR"));
             z.last().chop(3);
         } else {
             z << (leer ? QStringLiteral("((\" \"||") : QStringLiteral("(lower((\" \"||"));
@@ -132,7 +138,7 @@ QStringList Dialogsuche::SucheTabelle(const Abfragekontext &k, Tabelle t) const
         // a text-field term.
         z << (texte.isEmpty() ? QStringLiteral(" (") : QStringLiteral(" OR ("));
         for (const QString &f : std::as_const(memos)) {
-            const QString feld = QStringLiteral("(") + a + QLatin1Char('.') + f;
+            const QString feld = QStringLiteral("(") + spalte(f);
             if (leer) {
                 z << feld + qo + QStringLiteral(") OR");
             } else {
