@@ -1,0 +1,255 @@
+// The list run with append mode, the filters and their status texts, stored lists opened in
+// place or loaded as copies, SQL files, the SQL editor's hand-over, the list editor and the
+// history steps.
+
+#include "Abfragen.h"
+#include "Adresshistorie.h"
+#include "DatenbankPfade.h"
+#include "Listeneditor.h"
+#include "M_EingabeCheck.h"
+#include "M_Operation.h"
+#include "Schema.h"
+#include "Suchfixture.h"
+#include "Table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestListenlauf : public QObject
+{
+    Q_OBJECT
+    Suchfixture f;
+    Listenlauf &lauf() { return *f.lauf; }
+    Abfragekontext k() { return f.lauf->kontext(); }
+    bool suche(const QString &text) { return lauf().ausfuehren(SchnellsucheSql(k(), text, false), text); }
+
+private slots:
+    void initTestCase() { QVERIFY(f.aufbauen()); }
+    void init()
+    {
+        lauf().anhaengen = false;
+        lauf().FilterEIN(0);
+    }
+
+    void anhaengenVereinigt();
+    void filterUndStatus_data();
+    void filterUndStatus();
+    void listeOhneFilterfelder();
+    void fehlerLaesstListe();
+    void gespeicherteListen();
+    void sqlDateiUndUebergabe();
+    void listeneditor();
+    void historie();
+};
+
+void TestListenlauf::anhaengenVereinigt()
+{
+    QVERIFY(suche("müller"));
+    lauf().anhaengen = true;
+    QVERIFY(suche("groß"));
+    QVERIFY(suche("müller"));
+    QCOMPARE(f.namen(), (QStringList{"Müller", "Groß", "Müller"})); // rows may repeat
+    QCOMPARE(lauf().listenName(), QStringLiteral("müller"));
+    // "*" of the register switches append mode off and replaces the list.
+    QVERIFY(lauf().Register("*"));
+    QVERIFY(!lauf().anhaengen);
+    QCOMPARE(f.namen().size(), 10);
+}
+
+void TestListenlauf::filterUndStatus_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("main records") << 1 << "<ALLE>" << 10 << "Sätze: H";
+    QTest::newRow("link records") << 2 << "<ALLE>" << 1 << "Sätze: L";
+    QTest::newRow("orphans") << 3 << "<ALLE>" << 0 << "Sätze: V";
+    QTest::newRow("all") << 4 << "<ALLE>" << 11 << "Sätze: *";
+    QTest::newRow("type without case") << 4 << "KUNDEN" << 1 << "Sätze: *";
+    QTest::newRow("type with a quote") << 4 << "O'Typ" << 0 << "Sätze: *";
+    QTest::newRow("-1 resets kind and type") << -1 << "Kunden" << 11 << "Sätze: *";
+    QTest::newRow("0 resets the type") << 0 << "Kunden" << 10 << "Sätze: H";
+}
+
+void TestListenlauf::filterUndStatus()
+{
+    QFETCH(int, art);
+    QFETCH(QString, typ);
+    QFETCH(int, zeilen);
+    QFETCH(QString, panel);
+    QVERIFY(lauf().Register("*"));
+    lauf().setTypFilter(typ);
+    lauf().FilterEIN(art);
+    QVERIFY(lauf().filterAktiv());
+    QCOMPARE(lauf().anzahlListe(), zeilen);
+    QCOMPARE(lauf().satzartText(), panel);
+    // 11 addresses and the control record in the main table.
+    QCOMPARE(lauf().auswahlText(), QStringLiteral("%1 Auswahl / 11 ges.").arg(zeilen));
+    QCOMPARE(lauf().ergebnisText(), QStringLiteral("%1    (%2%)").arg(zeilen).arg(Prozent(zeilen, 11)));
+}
+
+void TestListenlauf::listeOhneFilterfelder()
+{
+    // A custom result without Filtertyp shows every row, the control record included.
+    QVERIFY(lauf().ausfuehren({QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Satztyp FROM adr H")}, "SQLText"));
+    QVERIFY(!lauf().filterAktiv());
+    QCOMPARE(lauf().anzahlListe(), 12);
+    QVERIFY(!f.dm->Table_Liste->isFiltered());
+}
+
+void TestListenlauf::fehlerLaesstListe()
+{
+    QVERIFY(suche("köln"));
+    const QStringList vorher = f.namen();
+    f.fragen.clear();
+    QVERIFY(!lauf().ausfuehren({QStringLiteral("SELECT H.ID_0 FROM adr H WHERE H.Gibtsnicht = 1")}, "kaputt"));
+    QCOMPARE(f.fragen.asked().size(), 1); // the engine's message
+    QCOMPARE(f.namen(), vorher);
+    QCOMPARE(lauf().listenName(), QStringLiteral("köln"));
+    // The buffer keeps the failed text for the SQL window.
+    QVERIFY(lauf().letzteSql().contains(QLatin1String("Gibtsnicht")));
+}
+
+void TestListenlauf::gespeicherteListen()
+{
+    QVERIFY(suche("köln"));
+    const QString ordner = lauf().listenOrdner();
+    const QString datei = ordner + lauf().listenVorschlag();
+    QCOMPARE(QFileInfo(datei).fileName(), QStringLiteral("PersonenListe1.db"));
+    QVERIFY(lauf().ListeSpeichern(datei));
+    QVERIFY(lauf().gespeicherteListen().contains(QStringLiteral("PersonenListe1")));
+    QCOMPARE(lauf().listenVorschlag(), QStringLiteral("PersonenListe2.db"));
+
+    // Loaded from the menu: a copy; removing a row leaves the stored file as it was.
+    QVERIFY(lauf().Register("*"));
+    QVERIFY(lauf().ListeStart("personenliste1"));
+    QCOMPARE(f.namen().size(), 4);
+    QVERIFY(lauf().AusListeAusblenden());
+    QCOMPARE(f.namen().size(), 3);
+    QCOMPARE(engine::Table(datei).recordCount(), 4);
+
+    // Opened with "Liste öffnen...": edited in place.
+    QVERIFY(lauf().ListeOeffnen(datei));
+    QVERIFY(lauf().AusListeAusblenden());
+    QCOMPARE(engine::Table(datei).recordCount(), 3);
+    // Saving onto its own file copies nothing and keeps it.
+    QVERIFY(lauf().ListeSpeichern(datei));
+    QCOMPARE(engine::Table(datei).recordCount(), 3);
+
+    // Loading a missing list loads nothing and keeps the shown one.
+    QVERIFY(!lauf().ListeLaden(ordner + "fehlt.db"));
+    QCOMPARE(f.namen().size(), 3);
+
+    // Favourites: the current address added once, shown as a list.
+    f.gehe("Stein");
+    QVERIFY(f.dm->FavoritenAdd());
+    QVERIFY(f.dm->FavoritenAdd());
+    QVERIFY(lauf().NachName("Favoriten"));
+    QCOMPARE(f.namen(), QStringList{"Stein"});
+}
+
+void TestListenlauf::sqlDateiUndUebergabe()
+{
+    // A stored query of the SQL folder runs as "SQL-Abfrage".
+    QVERIFY(QDir().mkpath(lauf().sqlOrdner()));
+    QFile sql(lauf().sqlOrdner() + "Koeln.sql");
+    QVERIFY(sql.open(QIODevice::WriteOnly));
+    sql.write("SELECT H.ID_0, H.Satztyp, H.Filtertyp, H.Suchfeld FROM adr H\r\nWHERE (H.Ort = \"Köln\")\r\nORDER BY H.Suchfeld\r\n");
+    sql.close();
+    QCOMPARE(lauf().sqlDateien(), QStringList{"Koeln"});
+    QVERIFY(lauf().SQLStart("Koeln"));
+    QCOMPARE(lauf().listenName(), QStringLiteral("SQL-Abfrage"));
+    QCOMPARE(f.namen(), (QStringList{"1. FC Köln", "Müller", "Öko Bau GmbH"}));
+    QVERIFY(lauf().filterAktiv());
+
+    // The SQL editor hands a result table back: loaded as the list only on "QUERENT-LADEN".
+    const QString ergebnis = f.tmp.path() + "/querent.db";
+    TabelleAnlegen(ergebnis, ListenSchema());
+    {
+        engine::DataSet t(f.tmp.path() + "/", "querent.db");
+        t.open();
+        t.append();
+        t.setString("ID_0", f.ids.value("Scholz"));
+        t.setString("Suchfeld", "Scholz Eva Hamburg");
+        t.setString("Satztyp", "H");
+        t.post();
+    }
+    QVERIFY(!lauf().QuerentUebergabe(QString(), ergebnis));
+    QCOMPARE(f.namen().size(), 3);
+    QVERIFY(lauf().QuerentUebergabe("QUERENT-LADEN", ergebnis));
+    QCOMPARE(f.namen(), QStringList{"Scholz"});
+    QCOMPARE(f.dm->Table1->asString("ID_0"), f.ids.value("Scholz")); // the address follows the list
+    QVERIFY(!lauf().QuerentUebergabe("QUERENT-LADEN", f.tmp.path() + "/fehlt.db"));
+}
+
+void TestListenlauf::listeneditor()
+{
+    QVERIFY(suche("köln"));
+    {
+        Listeneditor editor(lauf());
+        QCOMPARE(editor.listenName(), QStringLiteral("unbenannte Liste"));
+        QCOMPARE(editor.links().recordCount(), 11); // every ordinary record, the L record too
+        QCOMPARE(editor.rechts().fieldNames(), (QStringList{"ID_0", "Suchfeld", "Filtertyp", "Satztyp"}));
+        // Queries of the editor fill its left table; the main list stays.
+        QVERIFY(suche("sch"));
+        QCOMPARE(editor.links().recordCount(), 2);
+        QCOMPARE(f.namen().size(), 4);
+        QCOMPARE(editor.AlleUebernehmen(), 2);
+        QCOMPARE(editor.AlleUebernehmen(), 0); // an ID_0 is in the list once
+        QVERIFY(lauf().Register("M"));
+        QVERIFY(editor.Uebernehmen());
+        QVERIFY(editor.Sortieren());
+        QStringList rechts;
+        for (int z = 0; z < editor.rechts().recordCount(); ++z)
+            rechts << editor.rechts().stringAt(z, 1);
+        QCOMPARE(rechts, (QStringList{"Müller Karl Köln K-100", "Schmidt & Söhne Berlin", "Scholz Eva Hamburg"}));
+        const QString datei = lauf().listenOrdner() + "Auswahl.db";
+        QVERIFY(editor.SpeichernUnter(datei));
+        QCOMPARE(editor.listenName(), QStringLiteral("Auswahl"));
+        QVERIFY(editor.Entfernen());
+        QCOMPARE(engine::Table(datei).recordCount(), 3); // the editor works on a copy
+        QVERIFY(editor.Loeschen("Auswahl"));
+        QVERIFY(!QFileInfo::exists(datei));
+        QCOMPARE(editor.rechts().recordCount(), 0);
+    }
+    QVERIFY(!lauf().editorZiel);
+    QVERIFY(suche("sch"));
+    QCOMPARE(f.namen().size(), 2);
+}
+
+void TestListenlauf::historie()
+{
+    // Identifiers longer than the usual 16 digits are read whole.
+    const QString lang = QStringLiteral("12345678901234567890");
+    const QString eintrag = Adresshistorie::Eintrag(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), lang, "J");
+    QCOMPARE(Adresshistorie::IdAus(eintrag), lang);
+    QCOMPARE(Adresshistorie::BuchstabeAus(eintrag), QStringLiteral("J"));
+    const QString kurz = Adresshistorie::Eintrag(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), "42", "W");
+    QCOMPARE(kurz.size(), Adresshistorie::kEintragLaenge);
+    QCOMPARE(Adresshistorie::IdAus(kurz), QStringLiteral("42"));
+    QCOMPARE(Adresshistorie::BuchstabeAus(kurz), QStringLiteral("W"));
+
+    Adresshistorie h;
+    h.LetzterSatz(lang, "A", true, platform::now());
+    h.LetzterSatz(lang, "A", true, platform::now().addSecs(5));
+    QCOMPARE(h.eintraege().size(), 1); // the same record at the selection is replaced
+
+    // Steps through the data module's history: an address missing from the list brings the
+    // full list back, with its page letter.
+    Adresshistorie &dh = f.dm->historie();
+    dh.leeren();
+    dh.LetzterSatz(f.ids.value("Stein"), "J", true, platform::now());
+    dh.LetzterSatz(f.ids.value("Groß"), "A", true, platform::now());
+    QVERIFY(suche("groß"));
+    QCOMPARE(lauf().AlteAbfrage(true, true), QString()); // nothing after the newest
+    QCOMPARE(lauf().AlteAbfrage(false, true), QStringLiteral("J"));
+    QCOMPARE(f.dm->Table1->asString("ID_0"), f.ids.value("Stein"));
+    QCOMPARE(f.namen().size(), 10);
+    QCOMPARE(lauf().AlteAbfrage(true, false), QStringLiteral("A"));
+    QCOMPARE(f.dm->Table1->asString("ID_0"), f.ids.value("Groß"));
+}
+
+QTEST_GUILESS_MAIN(TestListenlauf)
+#include "tst_listenlauf.moc"
