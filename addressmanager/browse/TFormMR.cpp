@@ -46,6 +46,8 @@ TFormMR::TFormMR(TDM &dm, QWidget *parent)
     m_dm.setBeobachter(this);
     listeVerbinden();
     AKTIV_FESTLEGUNG(m_dm.Table1.get());
+    if (m_dm.AlleOpen())
+        m_listenbereich->datenbankGeoeffnet();
 }
 
 TFormMR::~TFormMR()
