@@ -47,7 +47,7 @@ TForm3::TForm3(Listenbereich &bereich, QWidget *parent)
 
     auto *links = new QWidget(this);
     links->setObjectName(QStringLiteral("PanelLinks"));
-    links->setFixedWidth(250);
+    links->setFixedWidth(310);
     auto *spalte = new QVBoxLayout(links);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(new QLabel(QStringLiteral("Suchtext:"), links));
@@ -214,8 +214,11 @@ void TForm3::setErweitert(bool an)
 {
     m_rechts->setVisible(an);
     m_erweitertKnopf->setText(an ? QStringLiteral("<< Erweitert") : QStringLiteral("Erweitert >>"));
-    setMinimumWidth(an ? 700 : 265);
-    resize(an ? 700 : 265, height());
+    // Collapsed: just the left column; expanded: the field lists, dates and order beside it.
+    const int breite = an ? 820 : 330;
+    setMinimumWidth(breite);
+    setMaximumWidth(an ? QWIDGETSIZE_MAX : breite);
+    resize(breite, height());
 }
 
 void TForm3::listeMenue(QListWidget *liste, const QPoint &punkt)
