@@ -183,12 +183,22 @@ public:
     bool notizDecodierenMoeglich(const engine::DataSet &datensatz) const;
     // Locks of one data set; after open, post and cancel.
     void FeldVeriegelungFuer(engine::DataSet &datensatz);
+    // The edit buffer holds values copied from a stored record: its scrambled fields (password
+    // fields, notes with ID_SKey) are locked, so that the post keeps them as they are.
+    void UebernommeneFelderSperren(engine::DataSet &datensatz);
     // Recreates a missing system table from its template in the program's "Default/" folder.
     bool SystemtabelleBereitstellen(const QString &datei);
     // Restores the system tables and lists of the system-tables folder from the templates:
     // forced, every file it lacks; unforced, only when the folder holds no file at all.
     // Returns whether something was restored. Nothing in backup-copy mode.
     bool SystemtabellenErsetzen(bool erzwingen);
+
+    // The main-record rules on a data set of another main table (conversions and rebuilds):
+    // the new-record defaults with record kind "H" on insertion and the posting rules
+    // (identifier, change stamp, normalisation with search field and salutations). With
+    // stempelBehalten a change stamp the record already carries survives the posting.
+    void HauptsatzRegelnAnbinden(engine::DataSet &ds, bool stempelBehalten);
+    void HauptsatzRegelnLoesen(engine::DataSet &ds);
 
     // --- Data sets (owned) -------------------------------------------------------------
     std::unique_ptr<engine::DataSet> Table1;     // main table
@@ -271,6 +281,8 @@ private:
     QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
     bool istPasswortfeld(const engine::DataSet &ds, const QString &feld) const;
     void sperren(const engine::DataSet &ds, const QString &feld, bool an);
+    void notizsperreSetzen(const engine::DataSet &ds, bool an);
+    void passwortfelderSperren(const engine::DataSet &ds);
 
     struct Impl;
     std::unique_ptr<Impl> d;

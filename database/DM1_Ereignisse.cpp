@@ -123,11 +123,21 @@ void TDM::EreignisseVerbinden()
             d->alterOrdnerName = dm::suchbegriff(6, ds);
         beobachter().seitenPruefung();
     };
-    TableN->afterScroll = [this](DataSet &n) { SkeyCheck(n); };
-    TableU->afterScroll = [this](DataSet &u) {
-        SkeyCheck(u);
-        UnterBezeichnungNachfuehren(u);
-    };
+    TableU->afterScroll = [this](DataSet &u) { UnterBezeichnungNachfuehren(u); };
+    // The notes lock follows the current record of every table with ID_SKey, however it was
+    // reached (move, locate, open, refresh, the master moving). An edit starts from the lock of
+    // the stored record, which the edit buffer holds when the edit begins.
+    for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get()}) {
+        ds->addListener([this](DataSet &s, DataSet::Change aenderung) {
+            try {
+                if (s.state() != engine::DataSetState::Edit)
+                    SkeyCheck(s);
+                else if (aenderung == DataSet::Change::StateChanged && s.hasField(QStringLiteral("ID_SKey")))
+                    notizsperreSetzen(s, s.asBoolean(QStringLiteral("ID_SKey")));
+            } catch (const engine::EngineError &) {
+            }
+        });
+    }
     Table_Liste->afterScroll = [this](DataSet &) {
         if (d->listeFolgt)
             ListeGefolgt();
@@ -154,6 +164,27 @@ void TDM::EreignisseVerbinden()
         ds->onEditError = still;
         ds->onDeleteError = still;
     }
+}
+
+void TDM::HauptsatzRegelnAnbinden(DataSet &ds, bool stempelBehalten)
+{
+    ds.afterInsert = [this](DataSet &s) {
+        NeuerHauptsatz(s, false);
+        s.setString(QStringLiteral("Satztyp"), QStringLiteral("H"));
+    };
+    ds.beforePost = [this, stempelBehalten](DataSet &s) {
+        const QDateTime stempel = s.asDateTime(QStringLiteral("Geaendert"));
+        TableAlleBeforePost(s);
+        HauptsatzNormieren(s, false);
+        if (stempelBehalten && stempel.isValid())
+            s.setDateTime(QStringLiteral("Geaendert"), stempel);
+    };
+}
+
+void TDM::HauptsatzRegelnLoesen(DataSet &ds)
+{
+    ds.afterInsert = nullptr;
+    ds.beforePost = nullptr;
 }
 
 // --- helpers ---------------------------------------------------------------------------

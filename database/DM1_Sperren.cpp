@@ -65,22 +65,23 @@ void TDM::sperren(const DataSet &ds, const QString &feld, bool an)
         d->gesperrt[&ds].remove(feld.toLower());
 }
 
+void TDM::passwortfelderSperren(const DataSet &ds)
+{
+    if (&ds == TableN.get())
+        return;
+    for (const QString &f : ds.fieldNames()) {
+        if (istPasswortfeld(ds, f))
+            sperren(ds, f, true);
+    }
+}
+
 void TDM::FeldVeriegelungFuer(DataSet &ds)
 {
-    if (!ds.isActive())
+    // The locks of a record being edited change only through the internal password.
+    if (!ds.isActive() || ds.isEditing())
         return;
     d->gesperrt.remove(&ds);
-    if (&ds != TableN.get()) {
-        for (const QString &f : ds.fieldNames()) {
-            if (istPasswortfeld(ds, f))
-                sperren(ds, f, true);
-        }
-    }
-    if (ds.hasField(QStringLiteral("ID_SKey"))) {
-        const bool verschluesselt = !ds.isEmpty() && ds.asBoolean(QStringLiteral("ID_SKey"));
-        sperren(ds, QStringLiteral("ID_SKey"), verschluesselt);
-        sperren(ds, QStringLiteral("Notizen"), verschluesselt);
-    }
+    passwortfelderSperren(ds);
     SkeyCheck(ds);
 }
 
@@ -90,14 +91,30 @@ void TDM::FeldVeriegelung()
         FeldVeriegelungFuer(*ds);
 }
 
+void TDM::UebernommeneFelderSperren(DataSet &ds)
+{
+    if (!ds.isActive())
+        return;
+    passwortfelderSperren(ds);
+    if (ds.hasField(QStringLiteral("ID_SKey")))
+        notizsperreSetzen(ds, ds.asBoolean(QStringLiteral("ID_SKey")));
+}
+
+// Browsing, the lock is the shown record's ID_SKey. While a record is edited it keeps what the
+// stored record had when the edit began (only the internal password lifts it), so that the
+// post knows whether the notes hold scrambled text or text the user typed. A new record starts
+// unlocked (NeuerSatzGrundwerte).
 void TDM::SkeyCheck(DataSet &datensatz)
 {
-    if (!datensatz.isActive() || !datensatz.hasField(QStringLiteral("ID_SKey")))
+    if (!datensatz.isActive() || !datensatz.hasField(QStringLiteral("ID_SKey")) || datensatz.isEditing())
         return;
-    const bool sperre = !datensatz.isEmpty() && datensatz.asBoolean(QStringLiteral("ID_SKey"))
-        && !datensatz.isEditing();
-    sperren(datensatz, QStringLiteral("ID_SKey"), sperre);
-    sperren(datensatz, QStringLiteral("Notizen"), sperre);
+    notizsperreSetzen(datensatz, !datensatz.isEmpty() && datensatz.asBoolean(QStringLiteral("ID_SKey")));
+}
+
+void TDM::notizsperreSetzen(const DataSet &datensatz, bool an)
+{
+    sperren(datensatz, QStringLiteral("ID_SKey"), an);
+    sperren(datensatz, QStringLiteral("Notizen"), an);
 }
 
 bool TDM::notizDecodierenMoeglich(const DataSet &datensatz) const

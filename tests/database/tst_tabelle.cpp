@@ -167,18 +167,49 @@ private slots:
         QCOMPARE(f.dokname.at(0), QStringLiteral("Name"));
     }
 
+    void verknuepfung_data()
+    {
+        QTest::addColumn<QString>("adressprogramm"); // user value "Adressprogramm"; empty: not set
+        QTest::addColumn<QString>("registriert");    // suite name the stand-in is registered under
+        QTest::addColumn<bool>("gefunden");
+        QTest::newRow("registered address manager") << "" << "Merulin" << true;
+        QTest::newRow("program chosen by the user value") << "Adressen2" << "Adressen2" << true;
+        QTest::newRow("nothing registered") << "" << "" << false;
+    }
+
     void verknuepfung()
     {
+        QFETCH(QString, adressprogramm);
+        QFETCH(QString, registriert);
+        QFETCH(bool, gefunden);
         QTemporaryDir tmp;
-        // A blank and a quote in the folder must reach the opener as one argument.
+        const QString programm = tmp.path() + "/bin/Adressen";
+        QVERIFY(QDir().mkpath(tmp.path() + "/bin"));
+        QFile stellvertreter(programm);
+        QVERIFY(stellvertreter.open(QIODevice::WriteOnly));
+        stellvertreter.write("#!/bin/sh\n");
+        stellvertreter.close();
+        QVERIFY(stellvertreter.setPermissions(stellvertreter.permissions() | QFileDevice::ExeOwner));
+        for (const char *name : {"Merulin", "MerulPro", "Adressen2"})
+            platform::SettingsStore::deleteKey("Software\\Velbrin\\" + QString::fromLatin1(name));
+        platform::SettingsStore::deleteValue("Software\\Velbrin\\User", "Adressprogramm");
+        if (!registriert.isEmpty())
+            QVERIFY(platform::SettingsStore::writeString("Software\\Velbrin\\" + registriert, QString(), programm));
+        if (!adressprogramm.isEmpty())
+            QVERIFY(platform::SettingsStore::writeString("Software\\Velbrin\\User", "Adressprogramm", adressprogramm));
+
+        // A blank and a quote in the folder must reach the address manager as one argument.
         const QString ordner = tmp.path() + "/Meine \"Daten\"/kunden/";
         const DatenbankPfade p = DatenbankPfadeErmitteln(ordner, "kunden.db", "Software\\Velbrin\\T");
         QVERIFY(DatenbankVerknuepfungAnlegen(p));
         QCOMPARE(p.verknuepfung, tmp.path() + "/Meine \"Daten\"/kunden.db.desktop");
         const auto link = platform::readDesktopLink(p.verknuepfung);
         QVERIFY(link);
-        QCOMPARE(link->target, QStringLiteral("xdg-open"));
+        // Not found, the program is left to the search path under its executable name.
+        QCOMPARE(link->target, gefunden ? programm : QStringLiteral("MerulPro"));
         QCOMPARE(link->arguments, QStringList{ordner + "kunden.db"});
+        QCOMPARE(link->workingFolder, ordner);
+        QCOMPARE(link->description, QStringLiteral("Adressdatenbank kunden öffnen"));
 
         // An existing shortcut is the user's and stays as it is.
         QFile f(p.verknuepfung);
