@@ -170,6 +170,9 @@ public:
     // false; `ziel` keeps the list it had.
     bool QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen,
                       const QString &datei = QStringLiteral("temp_liste.db"));
+    // The same with a result of its own (opened here; an engine error gives false silently
+    // when `still`, so that the caller can take another way).
+    bool QuerySAction(engine::DataSet &ziel, engine::DataSet &quelle, bool anhaengen, const QString &datei, bool still);
     // Path of a work table of this process ("temp_liste.db", "show_Liste.db", ...).
     QString arbeitstabelle(const QString &datei);
     // The history for the steps "Vorheriger" and "Folgender".

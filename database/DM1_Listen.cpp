@@ -107,17 +107,24 @@ bool TDM::QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen
 {
     if (m_ordner.isEmpty())
         return false;
+    QueryS->close();
+    QueryS->setFolder(m_ordner);
+    QueryS->setSql(sql);
+    const bool ok = QuerySAction(ziel, *QueryS, anhaengen, datei, false);
+    if (!ok && !QueryS->isActive())
+        QueryS->setSql(QString());
+    return ok;
+}
+
+bool TDM::QuerySAction(engine::DataSet &ziel, engine::DataSet &quelle, bool anhaengen, const QString &datei, bool still)
+{
     const QString ordner = arbeitsOrdner();
-    engine::Query &abfrage = *QueryS;
     try {
-        abfrage.close();
-        abfrage.setFolder(m_ordner);
-        abfrage.setSql(sql);
-        abfrage.open();
+        quelle.open();
     } catch (const engine::EngineError &e) {
-        abfrage.close();
-        abfrage.setSql(QString());
-        platform::meldung(e.message(), platform::MessageKind::Error);
+        quelle.close();
+        if (!still)
+            platform::meldung(e.message(), platform::MessageKind::Error);
         return false;
     }
     const bool dazu = anhaengen && QFileInfo::exists(engine::resolveTableFile(ordner, datei));
@@ -127,14 +134,14 @@ bool TDM::QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen
     bool ok = true;
     try {
         ziel.close();
-        engine::BatchCopy::copy(abfrage, ordner, datei,
+        engine::BatchCopy::copy(quelle, ordner, datei,
                                 dazu ? engine::BatchCopy::Mode::Append : engine::BatchCopy::Mode::Create,
                                 ListenlaufFortschritt(QStringLiteral("Adressliste")));
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), platform::MessageKind::Error);
         ok = false;
     }
-    abfrage.close();
+    quelle.close();
     try {
         if (ok || QFileInfo::exists(engine::resolveTableFile(ordner, datei))) {
             ziel.setTable(ordner, datei);

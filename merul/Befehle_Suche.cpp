@@ -91,7 +91,7 @@ int suche(const QStringList &a, QTextStream &aus, QTextStream &fehler)
     Listensitzung s(rest.first(), fehler);
     if (!s.offen)
         return 1;
-    if (!s.lauf.ausfuehren(SchnellsucheSql(s.lauf.kontext(), text, anfang), text))
+    if (!s.lauf.Schnellsuche(text, anfang))
         return 1;
     return s.ausgeben(aus);
 }

@@ -361,7 +361,11 @@ void Listenbereich::SuchFeldStart(int taste)
         return;
     case Suchaktion::Select:
         m_gruppe->setCurrentIndex(0);
-        ausfuehren(SchnellsucheSql(m_lauf.kontext(), text, m_optionen.nurAmAnfang()), text.trimmed());
+        m_lauf.Schnellsuche(text, m_optionen.nurAmAnfang());
+        if (m_form20)
+            m_form20->setText(m_lauf.letzteSql());
+        m_fenster.ergebnislisteAnzeigen();
+        anzeigen();
         return;
     case Suchaktion::Voll:
         if (m_dialog.felder[0].isEmpty())

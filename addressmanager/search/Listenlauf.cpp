@@ -6,6 +6,7 @@
 #include "DatenbankPfade.h"
 #include "M_EingabeCheck.h"
 #include "M_Operation.h"
+#include "Suchindex.h"
 #include "Table.h"
 #include "UserInteraction.h"
 
@@ -79,8 +80,43 @@ bool Listenlauf::ausfuehren(const QStringList &zeilen, const QString &name)
     return Listen(name);
 }
 
+bool Listenlauf::Schnellsuche(const QString &text, bool nurAmAnfang)
+{
+    const QString t = text.trimmed();
+    Memo1 = SchnellsucheSql(kontext(), t, nurAmAnfang);
+    const QString muster = (nurAmAnfang ? QString() : QStringLiteral("%")) + Klein(t) + QLatin1Char('%');
+    const DatenbankPfade &p = AktuelleDatenbank();
+    if (!m_suchindex || editorZiel || t == QLatin1String("*") || !m_dm.Table1->isActive() || p.sicherungsModus
+        || engine::Suchindex::matchAusdruck(muster).isEmpty())
+        return Listen(t);
+    const QString tabelle = m_dm.datenbankOrdner() + m_dm.datenbankDatei();
+    try {
+        engine::Suchindex::sicherstellen(tabelle, QStringLiteral("Suchfeld"));
+    } catch (const engine::EngineError &) {
+        return Listen(t); // a read-only or foreign file: the statement over the whole table
+    }
+    QStringList felder = Abfragekontext().Listenspalten.split(QLatin1Char(','));
+    for (QString &f : felder)
+        f = f.trimmed().mid(2);
+    const QString sortierung = kontext().SortierSQL.section(QStringLiteral("H."), 1).trimmed();
+    if (!sortierung.isEmpty() && !felder.contains(sortierung, Qt::CaseInsensitive))
+        felder << sortierung;
+    m_letzteSql = Memo1.join(QLatin1Char('\n'));
+    if (vorLauf)
+        vorLauf();
+    engine::SuchindexAbfrage abfrage(m_dm.datenbankOrdner(), m_dm.datenbankDatei(), QStringLiteral("Suchfeld"), muster,
+                                     felder, m_letzteSql);
+    if (!m_dm.QuerySAction(*m_dm.Table_Liste, abfrage, anhaengen, QStringLiteral("temp_liste.db"), true))
+        return Listen(t);
+    m_ueberIndex = true;
+    m_listenName = t;
+    FilterCHECKEN();
+    return true;
+}
+
 bool Listenlauf::Listen(const QString &name)
 {
+    m_ueberIndex = false;
     if (!m_dm.Table1->isActive())
         return false;
     const QString sql = Memo1.join(QLatin1Char('\n'));

@@ -41,6 +41,14 @@ public:
     bool Listen(const QString &name);
     // The buffer set to these lines, then Listen.
     bool ausfuehren(const QStringList &zeilen, const QString &name);
+    // The quick search in select mode. On the main list it narrows the statement down through
+    // the trigram index of Suchfeld (created at the first search, kept current by the table
+    // file's triggers) when the text has a run of three characters; the rows are those of the
+    // statement in the buffer either way.
+    bool Schnellsuche(const QString &text, bool nurAmAnfang);
+    void setSuchindex(bool an) { m_suchindex = an; }
+    // The last run went through the index.
+    bool letzteUeberIndex() const { return m_ueberIndex; }
     // Alphabet register (TabWechsel): "*" also switches append mode off.
     bool Register(const QString &knopf);
     // The text the last run executed (the SQL window shows it).
@@ -123,4 +131,6 @@ private:
     int m_satzart = H;
     QString m_typ = QStringLiteral("<ALLE>");
     bool m_filterAktiv = false;
+    bool m_suchindex = true;
+    bool m_ueberIndex = false;
 };

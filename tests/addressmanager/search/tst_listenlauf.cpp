@@ -41,6 +41,9 @@ private slots:
     void sqlDateiUndUebergabe();
     void listeneditor();
     void historie();
+    void suchindex_data();
+    void suchindex();
+    void suchindexBleibtAktuell();
 };
 
 void TestListenlauf::anhaengenVereinigt()
@@ -249,6 +252,74 @@ void TestListenlauf::historie()
     QCOMPARE(f.namen().size(), 10);
     QCOMPARE(lauf().AlteAbfrage(true, false), QStringLiteral("A"));
     QCOMPARE(f.dm->Table1->asString("ID_0"), f.ids.value("Groß"));
+}
+
+void TestListenlauf::suchindex_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anfang");
+    QTest::addColumn<bool>("ueberIndex");
+    QTest::newRow("inside") << "köln" << false << true;
+    QTest::newRow("capitals and umlaut") << "KÖLN" << false << true;
+    QTest::newRow("ß") << "groß" << false << true;
+    QTest::newRow("at the start") << "sch" << true << true;
+    QTest::newRow("quote") << "o'ha" << false << true;
+    QTest::newRow("double quote and comment") << "\" -- x" << false << true;
+    QTest::newRow("wildcards between runs") << "mül%köl" << false << true;
+    QTest::newRow("runs too short") << "st_in" << true << false;
+    QTest::newRow("two letters") << "sc" << false << false;
+    QTest::newRow("nothing found") << "zzzz" << false << true;
+}
+
+// Through the trigram index the rows and their order are those of the statement itself.
+void TestListenlauf::suchindex()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, anfang);
+    QFETCH(bool, ueberIndex);
+    lauf().FilterEIN(-1);
+    QVERIFY(lauf().ausfuehren(SchnellsucheSql(k(), text, anfang), text));
+    const QStringList direkt = f.namen();
+    QVERIFY(lauf().Schnellsuche(text, anfang));
+    QCOMPARE(lauf().letzteUeberIndex(), ueberIndex);
+    QCOMPARE(f.namen(), direkt);
+    QCOMPARE(lauf().letzteSql(), SchnellsucheSql(k(), text, anfang).join('\n'));
+}
+
+void TestListenlauf::suchindexBleibtAktuell()
+{
+    lauf().FilterEIN(-1);
+    QVERIFY(lauf().Schnellsuche("hausen", false));
+    QVERIFY(lauf().letzteUeberIndex());
+    QCOMPARE(f.namen(), QStringList{});
+    // Records written afterwards are in the index: new, changed and deleted ones.
+    f.satz({{"Anrede", "Herr"}, {"Name", "Neu"}, {"Ort", "Waldhausen"}});
+    QVERIFY(lauf().Schnellsuche("hausen", false));
+    QCOMPARE(f.namen(), QStringList{"Neu"});
+    f.gehe("Neu");
+    f.dm->Table1->edit();
+    f.dm->Table1->setString("Ort", "Ulm");
+    QVERIFY(f.dm->Posten(*f.dm->Table1));
+    QVERIFY(lauf().Schnellsuche("hausen", false));
+    QCOMPARE(f.namen(), QStringList{});
+    QVERIFY(lauf().Schnellsuche("neu ulm", false));
+    QCOMPARE(f.namen(), QStringList{"Neu"});
+    // A pack renumbers the records behind the index: it is built again.
+    f.gehe("Groß");
+    QVERIFY(f.dm->Loeschen(*f.dm->Table1));
+    f.ids.remove("Groß");
+    f.dm->TabellenClose();
+    engine::Table(f.dm->datenbankOrdner() + f.dm->datenbankDatei()).pack();
+    f.dm->TableOpen(false);
+    QVERIFY(f.dm->AlleOpen());
+    for (const QString &text : {QStringLiteral("köln"), QStringLiteral("neu ulm"), QStringLiteral("scholz")}) {
+        QVERIFY(lauf().ausfuehren(SchnellsucheSql(k(), text, false), text));
+        const QStringList direkt = f.namen();
+        QVERIFY(lauf().Schnellsuche(text, false));
+        QVERIFY(lauf().letzteUeberIndex());
+        QCOMPARE(f.namen(), direkt);
+        QVERIFY(!direkt.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestListenlauf)
