@@ -248,7 +248,8 @@ void TForm3::alleUmschalten(QListWidget *liste)
 
 void TForm3::kalender(QLineEdit *feld)
 {
-    const QString antwort = GeschwisterAufrufen(QStringLiteral("Kalender"), {feld->text()}).trimmed();
+    // An empty or unreadable answer keeps the field.
+    const QString antwort = GeschwisterAufrufen(QStringLiteral("Kalender"), {feld->text()}).trimmed().left(10);
     if (QDate::fromString(antwort, QLatin1String(kDatum)).isValid())
         feld->setText(antwort);
 }
