@@ -9,6 +9,7 @@
 #include "M_EingabeCheck.h"
 #include "M_Operation.h"
 #include "Schema.h"
+#include "Schnellsuche.h"
 #include "Suchfixture.h"
 #include "Table.h"
 
@@ -41,6 +42,9 @@ private slots:
     void sqlDateiUndUebergabe();
     void listeneditor();
     void historie();
+    void suchaktion_data();
+    void suchaktion();
+    void optionenGespeichert();
     void suchindex_data();
     void suchindex();
     void suchindexBleibtAktuell();
@@ -252,6 +256,60 @@ void TestListenlauf::historie()
     QCOMPARE(f.namen().size(), 10);
     QCOMPARE(lauf().AlteAbfrage(true, false), QStringLiteral("A"));
     QCOMPARE(f.dm->Table1->asString("ID_0"), f.ids.value("Groß"));
+}
+
+void TestListenlauf::suchaktion_data()
+{
+    QTest::addColumn<bool>("locate");
+    QTest::addColumn<bool>("jedeTaste");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("aktion");
+    const int ret = kTasteReturn;
+    QTest::newRow("select after the pause") << false << true << "a" << 0 << int(Suchaktion::Select);
+    QTest::newRow("select, RETURN searches everything") << false << true << "a" << ret << int(Suchaktion::Voll);
+    QTest::newRow("locate after the pause") << true << true << "a" << 0 << int(Suchaktion::Locate);
+    QTest::newRow("locate on RETURN") << true << true << "a" << ret << int(Suchaktion::Locate);
+    QTest::newRow("RETURN only: typing does nothing") << false << false << "a" << 0 << int(Suchaktion::Keine);
+    QTest::newRow("RETURN only: select on Suchfeld") << false << false << "a" << ret << int(Suchaktion::Select);
+    QTest::newRow("RETURN only: locate") << true << false << "a" << ret << int(Suchaktion::Locate);
+    QTest::newRow("empty box") << false << true << "" << ret << int(Suchaktion::Keine);
+}
+
+void TestListenlauf::suchaktion()
+{
+    QFETCH(bool, locate);
+    QFETCH(bool, jedeTaste);
+    QFETCH(QString, text);
+    QFETCH(int, taste);
+    QFETCH(int, aktion);
+    Schnellsuchoptionen o;
+    o.locate = locate;
+    o.beiTastenanschlag = jedeTaste;
+    QCOMPARE(int(SuchaktionFuer(o, text, taste)), aktion);
+}
+
+void TestListenlauf::optionenGespeichert()
+{
+    const QString schluessel = QStringLiteral("Software\\Velbrin\\TestSuche");
+    const Schnellsuchoptionen vorgabe = Schnellsuchoptionen::laden(schluessel);
+    QVERIFY(!vorgabe.locate && !vorgabe.anfang && vorgabe.beiTastenanschlag);
+    QVERIFY(!vorgabe.nurAmAnfang()); // "Suche auch innerhalb" by default
+    Schnellsuchoptionen o;
+    o.locate = true;
+    o.beiTastenanschlag = false;
+    o.speichern(schluessel);
+    const Schnellsuchoptionen gelesen = Schnellsuchoptionen::laden(schluessel);
+    QVERIFY(gelesen.locate && !gelesen.beiTastenanschlag);
+    QVERIFY(gelesen.nurAmAnfang()); // LOCATE searches at the start
+    // The typing pause: the ninth tick after the last key searches.
+    Tipppause p;
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(!p.tick());
+    p.taste();
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(!p.tick());
+    QVERIFY(p.tick());
 }
 
 void TestListenlauf::suchindex_data()

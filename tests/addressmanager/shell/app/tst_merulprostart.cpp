@@ -282,6 +282,12 @@ void TestMerulProStart::neueDatenbankUeberDasMenue()
     QCOMPARE(dm.datenbankDatei(), QStringLiteral("Verein_2024.db"));
     QCOMPARE(m_start->letzteDateienAktionen().first()->toolTip(), dm.datenbankOrdner() + dm.datenbankDatei());
     QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ Verein_2024.db ]")));
+
+    // A database the data module opens through its own dialogs ("Mitteilung": new database)
+    // enters the recent databases too.
+    QVERIFY(dm.Neu(wurzel, QStringLiteral("Dritte")));
+    QCOMPARE(m_start->letzteDateienAktionen().first()->toolTip(), wurzel + QStringLiteral("Dritte/Dritte.db"));
+    QCOMPARE(LetzteDateienLesen(MerulProSchluessel()).first(), wurzel + QStringLiteral("Dritte/Dritte.db"));
 }
 
 void TestMerulProStart::datenbankBefehleUndFenster()
