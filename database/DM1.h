@@ -253,6 +253,7 @@ private:
     void HistorieLaden();
     void HistorieSpeichern();
     void ErgebnislisteAufbauen();
+    bool listeZeigen(const QString &ordner, const QString &datei);
     void VorlagenAuffrischen();
     void SteuersatzLesen();
     void SteuersatzSchreiben();

@@ -47,41 +47,34 @@ bool TDM::ListeLaden(const QString &datei)
     if (!info.exists())
         return false;
     const QString kopie = arbeitstabelle(info.fileName());
-    const bool selbst = QFileInfo(kopie) == info;
-    const bool offenAufKopie = Table_Liste->isActive() && QFileInfo(Table_Liste->filePath()) == QFileInfo(kopie);
-    d->listeFolgt = false;
-    try {
-        if (offenAufKopie)
-            Table_Liste->close();
+    if (QFileInfo(kopie) != info) {
         // A copy of the table file alone: list tables consist of that one file.
-        if (!selbst) {
-            Table_Liste->close();
+        try {
+            if (Table_Liste->isActive() && QFileInfo(Table_Liste->filePath()) == QFileInfo(kopie))
+                Table_Liste->close();
             engine::Table(info.absoluteFilePath()).backupTo(kopie);
+        } catch (const engine::EngineError &e) {
+            platform::meldung(e.message(), platform::MessageKind::Error);
+            return false;
         }
-        Table_Liste->close();
-        Table_Liste->setFiltered(false);
-        Table_Liste->setTable(arbeitsOrdner(), info.fileName());
-        Table_Liste->open();
-    } catch (const engine::EngineError &e) {
-        d->listeFolgt = true;
-        platform::meldung(e.message(), platform::MessageKind::Error);
-        return false;
     }
-    d->listeFolgt = true;
-    ListeGefolgt();
-    return true;
+    return listeZeigen(arbeitsOrdner(), info.fileName());
 }
 
 bool TDM::ListeOeffnen(const QString &datei)
 {
     const QFileInfo info(datei);
-    if (!info.exists())
-        return false;
+    return info.exists() && listeZeigen(info.absolutePath() + QLatin1Char('/'), info.fileName());
+}
+
+// Shows a list table file as the result list, with the main record following it.
+bool TDM::listeZeigen(const QString &ordner, const QString &datei)
+{
     d->listeFolgt = false;
     try {
         Table_Liste->close();
         Table_Liste->setFiltered(false);
-        Table_Liste->setTable(info.absolutePath() + QLatin1Char('/'), info.fileName());
+        Table_Liste->setTable(ordner, datei);
         Table_Liste->open();
     } catch (const engine::EngineError &e) {
         d->listeFolgt = true;

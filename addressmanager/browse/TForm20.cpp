@@ -3,6 +3,7 @@
 #include "FensterPosition.h"
 #include "Listenbereich.h"
 #include "M_Operation.h"
+#include "TextFile.h"
 #include "UserInteraction.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 TForm20::TForm20(Listenbereich &bereich, QWidget *parent)
@@ -70,18 +70,13 @@ bool TForm20::Oeffnen()
         QStringLiteral("SQL-Abfrage-Dateien (*.SQL)|*.sql|alle Dateien (*.*)|*.*"));
     if (!datei || datei->isEmpty())
         return false;
-    QFile f(*datei);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const std::optional<QString> text = platform::readTextFile(*datei);
+    if (!text) {
         platform::meldung(QStringLiteral("Die Datei \"") + *datei + QStringLiteral("\" konnte nicht gelesen werden."),
                           platform::MessageKind::Error);
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder("Windows-1252").decode(bytes);
-    setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setText(platform::textLines(*text).join(QLatin1Char('\n')));
     return true;
 }
 

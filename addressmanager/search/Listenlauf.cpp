@@ -8,29 +8,16 @@
 #include "M_Operation.h"
 #include "Suchindex.h"
 #include "Table.h"
+#include "TextFile.h"
 #include "UserInteraction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 using engine::DataSet;
 
 namespace {
-
-QString dateiText(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QStringDecoder("Windows-1252").decode(bytes) : text;
-}
 
 } // namespace
 
@@ -336,11 +323,7 @@ bool Listenlauf::SQLStart(const QString &name)
         pfad += QStringLiteral(".sql");
     if (!QFileInfo::exists(pfad))
         return false;
-    Memo1 = dateiText(pfad).split(QLatin1Char('\n'));
-    for (QString &z : Memo1) {
-        if (z.endsWith(QLatin1Char('\r')))
-            z.chop(1);
-    }
+    Memo1 = platform::textLines(platform::readTextFile(pfad).value_or(QString()));
     FilterAUS();
     const bool ok = Listen(QStringLiteral("SQL-Abfrage"));
     FilterCHECKEN();
