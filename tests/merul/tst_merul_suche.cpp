@@ -57,7 +57,7 @@ void TestMerulSuche::suche()
     QFETCH(QStringList, argumente);
     QFETCH(QStringList, namen);
     const Lauf l = merul(QStringList{"suche", m_tabelle} + argumente);
-    QCOMPARE(l.status, 0);
+    QVERIFY2(l.status == 0, qPrintable(l.fehler));
     QStringList erwartet;
     for (const QString &n : namen)
         erwartet << m_ids.value(n) + '\t';
