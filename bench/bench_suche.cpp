@@ -145,6 +145,23 @@ bool indexVergleich(Datenbank &d, const char *text, double &mitIndex, double &oh
     return d.lauf->letzteUeberIndex() && ids(*d.dm) == erwartet;
 }
 
+// Where the time of a run through the index goes: the index result alone, without the copy
+// into the list table.
+void nurIndexergebnis(Datenbank &d)
+{
+    const QStringList felder{QStringLiteral("ID_0"), QStringLiteral("Satztyp"), QStringLiteral("Filtertyp"),
+                             QStringLiteral("Suchfeld")};
+    const QString sql = SchnellsucheSql(d.lauf->kontext(), QStringLiteral("weber anna"), false).join(QLatin1Char('\n'));
+    engine::Suchindex::sicherstellen(d.pfad(), QStringLiteral("Suchfeld"));
+    const double zeit = median([&] {
+        engine::SuchindexAbfrage a(d.dm->datenbankOrdner(), d.dm->datenbankDatei(), QStringLiteral("Suchfeld"),
+                                   QStringLiteral("%weber anna%"), felder, sql);
+        a.open();
+        a.close();
+    });
+    std::printf("  davon Suchindex-Ergebnis allein (\"weber anna\"): %.1f ms\n", zeit);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,19 +200,7 @@ int main(int argc, char **argv)
     std::printf("Liste anhaengen (%d Zeilen dazu, danach %d): %.1f ms (Ziel < 1000 ms)\n", 100001,
                 klein.dm->Table_Liste->recordCount(), anhaengen);
 
-    {
-        // Where the time of a run through the index goes: the index result alone.
-        QStringList felder{QStringLiteral("ID_0"), QStringLiteral("Satztyp"), QStringLiteral("Filtertyp"), QStringLiteral("Suchfeld")};
-        const QString sql = SchnellsucheSql(klein.lauf->kontext(), QStringLiteral("weber anna"), false).join(QLatin1Char('\n'));
-        engine::Suchindex::sicherstellen(klein.pfad(), QStringLiteral("Suchfeld"));
-        const double nurAbfrage = median([&] {
-            engine::SuchindexAbfrage a(klein.dm->datenbankOrdner(), klein.dm->datenbankDatei(), QStringLiteral("Suchfeld"),
-                                       QStringLiteral("%weber anna%"), felder, sql);
-            a.open();
-            a.close();
-        });
-        std::printf("  davon Suchindex-Ergebnis allein: %.1f ms\n", nurAbfrage);
-    }
+    nurIndexergebnis(klein);
     for (const char *text : texte) {
         double mit = 0, ohne = 0;
         int zeilen = 0;
@@ -221,5 +226,6 @@ int main(int argc, char **argv)
                     gross, text, zeilen, mit, ohne, mit / ohne, gleich ? "gleich" : "VERSCHIEDEN");
         fehler = fehler || !gleich;
     }
+    nurIndexergebnis(gr);
     return fehler ? 1 : 0;
 }

@@ -65,10 +65,15 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyRelease) {
+        if (e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                m_b.returnGedrueckt = true; // the box's own "activated" on RETURN is not a choice
+        } else if (e->type() == QEvent::KeyRelease) {
             auto *k = static_cast<QKeyEvent *>(e);
             if (!k->isAutoRepeat())
                 m_b.EditSuchKeyUp(k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? kTasteReturn : 0);
+            m_b.returnGedrueckt = false;
         } else if (e->type() == QEvent::FocusIn) {
             m_b.EditSuchEnter();
         }
@@ -156,7 +161,10 @@ QWidget *Listenbereich::kopfAufbauen(QWidget *eltern)
     m_suche->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_suche->lineEdit(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { m_suchOptionen->exec(m_suche->lineEdit()->mapToGlobal(p)); });
-    connect(m_suche, &QComboBox::activated, this, [this] { SuchFeldStart(0); });
+    connect(m_suche, &QComboBox::activated, this, [this] {
+        if (!returnGedrueckt)
+            SuchFeldStart(0); // EditSuchClick: an entry chosen from the drop-down
+    });
     optionenMenueAufbauen();
     spalte->addWidget(m_suche);
 

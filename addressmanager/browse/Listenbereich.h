@@ -117,6 +117,7 @@ public:
     void QEigenschaftClick(int eintrag);
     void SEigenschaft1Click();
     QString Abfragetext() const { return m_abfragetext; }
+    bool returnGedrueckt = false; // RETURN is down in the quick-search box
 
     QComboBox *sortierBox() const { return m_sortierung; }
     QComboBox *gruppenBox() const { return m_gruppe; }
