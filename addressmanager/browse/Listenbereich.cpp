@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -367,14 +368,18 @@ void Listenbereich::SuchFeldStart(int taste)
     case Suchaktion::Locate:
         m_lauf.Locate(text.trimmed());
         return;
-    case Suchaktion::Select:
+    case Suchaktion::Select: {
         m_gruppe->setCurrentIndex(0);
+        // The first search of a large database also builds its search index.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         m_lauf.Schnellsuche(text, m_optionen.nurAmAnfang());
+        QApplication::restoreOverrideCursor();
         if (m_form20)
             m_form20->setText(m_lauf.letzteSql());
         m_fenster.ergebnislisteAnzeigen();
         anzeigen();
         return;
+    }
     case Suchaktion::Voll:
         if (m_dialog.felder[0].isEmpty())
             Suchenvorbereitung();
