@@ -223,7 +223,9 @@ void DataSetTest::errorHandlerAbortCancelsTheChange()
     int errors = 0;
     data.onPostError = [&](DataSet &, const EngineError &error) {
         ++errors;
-        return error.message() == QStringLiteral("Schlüsselverletzung.") ? ErrorAction::Abort : ErrorAction::Fail;
+        return error.message().startsWith(QStringLiteral("Schlüsselverletzung in der Tabelle \"adressen.db\""))
+            ? ErrorAction::Abort
+            : ErrorAction::Fail;
     };
     data.append();
     data.setString(QStringLiteral("ID_0"), QStringLiteral("3"));
