@@ -83,6 +83,9 @@ QString germanStatementError(const QString &sqliteMessage, const TranslatedState
             return QStringLiteral("Das Feld \"%1\" ist in der Tabelle \"%2\" nicht vorhanden.").arg(ref.field, ref.file);
         return QStringLiteral("Das Feld \"%1\" ist in keiner der Tabellen %2 vorhanden.").arg(ref.field, files);
     }
+    if (matches(R"re(^no such table: (.+)$)re"))
+        return QStringLiteral("\"%1\" ist keine Tabelle dieser Abfrage (an dieser Stelle nicht bekannt).")
+            .arg(fileOf(m.captured(1), statement));
     if (matches(R"re(^ambiguous column name: (.+)$)re"))
         return QStringLiteral("Das Feld \"%1\" ist mehrdeutig: es kommt in mehreren Tabellen der Anweisung vor (%2). "
                               "Stellen Sie den Tabellennamen oder Aliasnamen voran.")
@@ -96,7 +99,7 @@ QString germanStatementError(const QString &sqliteMessage, const TranslatedState
         return QStringLiteral("Die Funktion \"%1\" ist unbekannt.").arg(m.captured(1));
     if (matches(R"re(^wrong number of arguments to function (\w+)\(\)$)re"))
         return QStringLiteral("Falsche Anzahl von Argumenten für die Funktion \"%1\".").arg(m.captured(1));
-    if (matches(R"re(^misuse of (?:aggregate|aggregate function|window function) (\w+)\(\)$)re"))
+    if (matches(R"re(^misuse of (?:aggregate|aggregate function|window function):? (\w+)\(\)$)re"))
         return QStringLiteral("Die Aggregatfunktion \"%1\" ist an dieser Stelle nicht erlaubt.").arg(m.captured(1));
     if (matches(R"re(^aggregate functions are not allowed in the GROUP BY clause$)re"))
         return QStringLiteral("Aggregatfunktionen sind in GROUP BY nicht erlaubt.");

@@ -597,7 +597,13 @@ TranslatedStatement SqlParser::createTableStatement()
             expectOperator("(");
             QStringList key;
             do {
-                key << sqliteIdentifier(identifierName());
+                const int position = peek().position;
+                const QString name = identifierName();
+                if (indexOfName(names, name) < 0)
+                    throw EngineError(QStringLiteral("Das Feld \"%1\" des Primärschlüssels ist in der Tabelle \"%2\" nicht vorhanden (Position %3).")
+                                          .arg(name, fileName)
+                                          .arg(position));
+                key << sqliteIdentifier(name);
             } while (acceptOperator(","));
             expectOperator(")");
             parts << QStringLiteral("PRIMARY KEY (") + key.join(QStringLiteral(", ")) + QLatin1Char(')');
