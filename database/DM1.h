@@ -200,9 +200,11 @@ private:
     void UnterBezeichnungNachfuehren(engine::DataSet &u);
     void NachHauptsatzPost(engine::DataSet &ds, bool geloescht);
     void ListePflegen(engine::DataSet &ds);
-    void LoeschprotokollSchreiben(const QString &id, const QString &typ, const QString &bezeichnung);
     void HauptsatzLoeschen(engine::DataSet &ds);
+    void HauptsatzLoeschenSchreiben(engine::DataSet &ds, qint64 zeile);
     void UntersatzLoeschen(engine::DataSet &u);
+    void UntersatzLoeschenSchreiben(engine::DataSet &u, qint64 zeile);
+    void LoeschprotokollAuffrischen();
     void SeitenBeschriftungenFuellen(engine::DataSet &t);
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 
@@ -212,6 +214,7 @@ private:
     void sperren(const engine::DataSet &ds, const QString &feld, bool an);
 
     struct Impl;
+    friend class StillerFehler;
     std::unique_ptr<Impl> d;
 
     TDMBeobachter m_keinBeobachter;
