@@ -167,6 +167,7 @@ private:
 
     // opening
     void sessionVorbereiten(const QString &pfad);
+    std::shared_ptr<void> OeffnenSperren();
     bool KeineAktuelleTabelle(const QString &pfad);
     bool tabelleOeffnenGeprueft(engine::DataSet &ds, const QString &ordner, const QString &datei,
                                 const QString &schluessel);

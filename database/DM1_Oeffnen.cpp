@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 using platform::Button;
 using platform::MessageKind;
@@ -36,17 +37,40 @@ bool dateiVorhanden(const QString &ordner, const QString &datei)
     return QFileInfo::exists(dateiPfad(ordner, datei));
 }
 
-// Record size of a table file, -1 when it cannot be read.
+// A file with content that is no SQLite file at all: a table of another engine, such as the
+// Windows generation's, which only the update program reads.
+bool fremdesFormat(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = datei.read(16);
+    return !kopf.isEmpty() && kopf != QByteArray("SQLite format 3", 16);
+}
+
+// Record size of a table file; -1 when it is missing or in another engine's format. A file
+// that cannot be read for another reason (locked, damaged, read-protected) throws: that is
+// no question of its structure.
 int satzgroesseVon(const QString &pfad)
 {
+    engine::Table t(pfad);
+    if (!t.exists())
+        return -1;
     try {
-        engine::Table t(pfad);
-        if (!t.exists())
-            return -1;
         return t.recordSize();
     } catch (const engine::EngineError &) {
-        return -1;
+        if (fremdesFormat(pfad))
+            return -1;
+        throw;
     }
+}
+
+QString nichtGeoeffnet(const QString &vorne, const QString &pfad, const QString &grund)
+{
+    QString text = vorne + pfad + QStringLiteral(" konnte nicht geöffnet werden!");
+    if (!grund.isEmpty())
+        text += QLatin1Char('\n') + grund;
+    return text;
 }
 
 QString elternOrdner(const QString &ordner)
@@ -80,6 +104,7 @@ bool TDM::Neu(const QString &wurzel, const QString &name)
     try {
         DatenbankTabellenAnlegen(pruefung.ordner, pruefung.name);
     } catch (const engine::EngineError &e) {
+        QDir().rmdir(pruefung.ordner); // made by the check, empty again
         platform::meldung(e.message(), MessageKind::Error);
         return false;
     }
@@ -119,8 +144,20 @@ bool TDM::RecordTest(const QString &pfad)
 {
     TabellenClose();
     sessionVorbereiten(pfad);
+    const auto groesseOderGrund = [&](int *groesse) {
+        try {
+            *groesse = satzgroesseVon(pfad);
+            return true;
+        } catch (const engine::EngineError &e) {
+            platform::meldung(nichtGeoeffnet(QStringLiteral("Merulin-Datenbank: \""), pfad + QLatin1Char('"'), e.message()),
+                              MessageKind::Error);
+            return false;
+        }
+    };
     for (;;) {
-        const int groesse = satzgroesseVon(pfad);
+        int groesse = -1;
+        if (!groesseOderGrund(&groesse))
+            return false;
         if (groesse == kAktuelleSatzgroesse)
             return true;
         platform::frage(KeineAktuelleTabelleMeldung(pfad, m_anwendungstitel, groesse),
@@ -154,7 +191,10 @@ bool TDM::RecordTest(const QString &pfad)
                 platform::meldung(fehler, MessageKind::Error);
             return false;
         }
-        if (satzgroesseVon(pfad) == groesse) // a step that changed nothing would ask forever
+        int danach = -1;
+        if (!groesseOderGrund(&danach))
+            return false;
+        if (danach == groesse) // a step that changed nothing would ask forever
             return KeineAktuelleTabelle(pfad);
     }
 }
@@ -190,13 +230,15 @@ bool TDM::tabelleOeffnenGeprueft(engine::DataSet &ds, const QString &ordner, con
         tabelle.addPrimaryKey(schluessel);
     try {
         tabelle.checkAccess();
-    } catch (const engine::EngineError &) {
+    } catch (const engine::EngineError &e) {
+        if (e.sqliteCode() != 0)
+            throw; // not a question of the password
         // As the engine's password dialog: ask once, then try with it.
         const auto passwort = platform::userInteraction().inputText(
             m_anwendungstitel, QStringLiteral("Passwort für Tabelle ") + QFileInfo(pfad).fileName() + QLatin1Char(':'),
             QString(), true);
-        if (!passwort)
-            return false;
+        if (!passwort || passwort->isEmpty())
+            throw;
         engine::Session::instance().addPassword(*passwort);
     }
     ds.open();
@@ -224,12 +266,14 @@ bool TDM::detailOeffnen(engine::DataSet &ds, const QString &kennung, const QStri
         }
         TabelleAnlegen(pfad, schema);
     }
+    QString grund;
     try {
         if (tabelleOeffnenGeprueft(ds, m_ordner, datei, schema.schluessel.join(QLatin1Char(';'))))
             return true;
-    } catch (const engine::EngineError &) {
+    } catch (const engine::EngineError &e) {
+        grund = e.message();
     }
-    platform::meldung(kennung + pfad + QStringLiteral(" konnte nicht geöffnet werden!"));
+    platform::meldung(nichtGeoeffnet(kennung, pfad, grund));
     return false;
 }
 
@@ -246,8 +290,8 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     try {
         if (!tabelleOeffnenGeprueft(*Table1, ordner, info.fileName(), QStringLiteral("ID_0")))
             throw engine::EngineError(QString());
-    } catch (const engine::EngineError &) {
-        platform::meldung(QStringLiteral("Merulin-Datenbank: \"") + pfad + QStringLiteral("\" konnte nicht geöffnet werden!"));
+    } catch (const engine::EngineError &e) {
+        platform::meldung(nichtGeoeffnet(QStringLiteral("Merulin-Datenbank: \""), pfad + QLatin1Char('"'), e.message()));
         return false;
     }
 
@@ -287,9 +331,8 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     try {
         if (!tabelleOeffnenGeprueft(*Table_Absender, systemOrdner, absender, QString()))
             throw engine::EngineError(QString());
-    } catch (const engine::EngineError &) {
-        platform::meldung(QStringLiteral("Tabelle-Absender: ") + systemOrdner + absender
-                          + QStringLiteral(" konnte nicht geöffnet werden!"));
+    } catch (const engine::EngineError &e) {
+        platform::meldung(nichtGeoeffnet(QStringLiteral("Tabelle-Absender: "), systemOrdner + absender, e.message()));
         return false;
     }
     return true;
@@ -327,6 +370,7 @@ void TDM::TableOpen(bool neuOeffnen)
     }
 
     if (RecordTest(dateiPfad(m_ordner, m_datei))) {
+        const auto sperre = OeffnenSperren();
         DisableTableforScroll();
         m_scrollZaehler = 1;
         if (!TabellenOeffnen(dateiPfad(m_ordner, m_datei))) {
@@ -346,6 +390,27 @@ void TDM::TableOpen(bool neuOeffnen)
     beobachter().problemPanelZeigen(!AlleOpen() || !Table_Liste->isActive());
     if (Table1->isActive() && Table1->isEditing())
         Table1->cancel();
+}
+
+// Programs that open the same database (or another of the same root) at the same moment take
+// turns: a first open creates the control record, the shared system tables and the lists, and
+// two of them at once would each create their own or read half-written ones.
+std::shared_ptr<void> TDM::OeffnenSperren()
+{
+    if (d->oeffnenGesperrt)
+        return nullptr; // a repair reopening inside the open that holds it
+    const DatenbankPfade p = DatenbankPfadeErmitteln(m_ordner, m_datei, m_programmschluessel);
+    if (p.sicherungsModus || !QDir().mkpath(p.systemOrdner))
+        return nullptr;
+    auto sperre = std::make_shared<QLockFile>(p.systemOrdner + QStringLiteral(".oeffnen.lock"));
+    sperre->setStaleLockTime(60 * 1000);
+    if (!sperre->tryLock(60 * 1000))
+        return nullptr; // another program hangs; opening without waiting longer beats not opening
+    d->oeffnenGesperrt = true;
+    return std::shared_ptr<void>(nullptr, [this, sperre](void *) {
+        sperre->unlock();
+        d->oeffnenGesperrt = false;
+    });
 }
 
 // Each repair that changed something reopens everything; returns true when it did.
@@ -562,8 +627,8 @@ void TDM::ErgebnislisteAufbauen()
     const QString temp = arbeitsOrdner();
     QueryS->close();
     QueryS->setFolder(m_ordner);
-    QueryS->setSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_datei
-                   + QStringLiteral("\" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
+    QueryS->setSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ") + engine::dialectStringLiteral(m_datei)
+                   + QStringLiteral(" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
     QueryS->open();
     Table_Liste->close();
     engine::BatchCopy::copy(*QueryS, temp, QStringLiteral("temp_liste.db"));

@@ -43,11 +43,13 @@ bool ausVorlageAnlegen(const QString &vorlage, const QString &ziel)
     }
     if (felder.isEmpty())
         return false;
-    engine::Table tabelle(ziel);
+    // Built beside the target and then renamed, so that no other program opens half a table.
+    const QString teil = ziel + QStringLiteral(".neu");
+    engine::Table tabelle(teil);
     tabelle.create(felder);
     if (!schluessel.isEmpty())
         tabelle.addPrimaryKey(schluessel);
-    const QFileInfo info(ziel);
+    const QFileInfo info(teil);
     engine::DataSet ds(info.absolutePath() + QLatin1Char('/'), info.fileName());
     ds.open();
     for (const QStringList &werte : zeilen) {
@@ -59,6 +61,10 @@ bool ausVorlageAnlegen(const QString &vorlage, const QString &ziel)
         ds.post();
     }
     ds.close();
+    if (!QFile::rename(teil, ziel)) {
+        tabelle.remove();
+        return QFileInfo::exists(ziel); // made by another program meanwhile
+    }
     return true;
 }
 
@@ -75,7 +81,7 @@ bool TDM::SystemtabelleBereitstellen(const QString &datei)
         if (ausVorlageAnlegen(vorlage, ziel))
             return true;
     } catch (const engine::EngineError &) {
-        QFile::remove(ziel);
+        engine::Table(ziel + QStringLiteral(".neu")).remove();
     }
     return FehlendeDateiErsetzen(ziel, QStringLiteral("SystemTabellen"), false);
 }
