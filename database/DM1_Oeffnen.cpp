@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QThread>
 
 using platform::Button;
 using platform::MessageKind;
@@ -404,8 +406,15 @@ std::shared_ptr<void> TDM::OeffnenSperren()
         return nullptr;
     auto sperre = std::make_shared<QLockFile>(p.systemOrdner + QStringLiteral(".oeffnen.lock"));
     sperre->setStaleLockTime(60 * 1000);
-    if (!sperre->tryLock(60 * 1000))
-        return nullptr; // another program hangs; opening without waiting longer beats not opening
+    // Short steps: QLockFile's own waiting doubles its pauses and keeps the last in line
+    // waiting for seconds after the lock is free.
+    QElapsedTimer gewartet;
+    gewartet.start();
+    while (!sperre->tryLock(0)) {
+        if (sperre->error() != QLockFile::LockFailedError || gewartet.hasExpired(60 * 1000))
+            return nullptr; // no lock to be had; opening without it beats not opening
+        QThread::msleep(25);
+    }
     d->oeffnenGesperrt = true;
     return std::shared_ptr<void>(nullptr, [this, sperre](void *) {
         sperre->unlock();

@@ -7,6 +7,7 @@
 #include "M_Operation.h"
 #include "Table.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ bool ausVorlageAnlegen(const QString &vorlage, const QString &ziel)
     if (felder.isEmpty())
         return false;
     // Built beside the target and then renamed, so that no other program opens half a table.
-    const QString teil = ziel + QStringLiteral(".neu");
+    const QString teil = ziel + QStringLiteral(".neu-") + QString::number(QCoreApplication::applicationPid());
     engine::Table tabelle(teil);
     tabelle.create(felder);
     if (!schluessel.isEmpty())
@@ -81,7 +82,7 @@ bool TDM::SystemtabelleBereitstellen(const QString &datei)
         if (ausVorlageAnlegen(vorlage, ziel))
             return true;
     } catch (const engine::EngineError &) {
-        engine::Table(ziel + QStringLiteral(".neu")).remove();
+        engine::Table(ziel + QStringLiteral(".neu-") + QString::number(QCoreApplication::applicationPid())).remove();
     }
     return FehlendeDateiErsetzen(ziel, QStringLiteral("SystemTabellen"), false);
 }

@@ -77,6 +77,9 @@ QString germanSqliteMessage(int code, const QString &tablePath, int systemErrno)
             return readOnlyFolder;
         return QStringLiteral("Die Tabelle \"%1\" kann nicht geöffnet werden.").arg(name);
     case SQLITE_READONLY:
+        if (code == SQLITE_READONLY_ROLLBACK)
+            return QStringLiteral("Die Tabelle \"%1\" muss nach einem abgebrochenen Schreibvorgang wiederhergestellt werden, "
+                                  "ist aber schreibgeschützt.").arg(name);
         if (code == SQLITE_READONLY_DIRECTORY || (!tablePath.isEmpty() && !folderWritable(tablePath)))
             return readOnlyFolder;
         return QStringLiteral("Die Tabelle \"%1\" ist schreibgeschützt.").arg(name);
@@ -230,7 +233,17 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString &path, Mo
         throw EngineError(germanSqliteMessage(rc, path), rc);
     }
     std::shared_ptr<SqliteConnection> connection(new SqliteConnection(db, path));
-    connection->setUp();
+    try {
+        connection->setUp();
+    } catch (const EngineError &error) {
+        // A program killed while writing left a journal that only a writer can roll back;
+        // a reader first lets a writing connection restore the table, then reads it.
+        if (mode != Mode::ReadOnly || error.sqliteCode() != SQLITE_READONLY_ROLLBACK)
+            throw;
+        connection.reset();
+        open(path, Mode::ReadWrite)->queryValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        return open(path, Mode::ReadOnly);
+    }
     return connection;
 }
 
