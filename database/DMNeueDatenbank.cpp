@@ -44,7 +44,7 @@ NeueDatenbankPruefung NeueDatenbankPruefen(const QString &wurzel, const QString 
     p.ordner = NeuerDatenbankordner(wurzel, p.name);
     p.datei = p.name + QStringLiteral(".db");
     if (p.ordner.isEmpty()) {
-        p.meldung = QStringLiteral("Pfad: \"") + wurzel + p.name + QStringLiteral("/\" ist nicht zulässig!");
+        p.meldung = QStringLiteral("Pfad: \"") + PfadNormieren(wurzel, true) + p.name + QStringLiteral("/\" ist nicht zulässig!");
         return p;
     }
     QDir().mkpath(QFileInfo(p.ordner.chopped(1)).path());

@@ -2,6 +2,7 @@
 
 #include <DM1.h>
 #include <DataSet.h>
+#include <EngineError.h>
 #include <FieldDef.h>
 #include <UserInteraction.h>
 
@@ -123,7 +124,13 @@ bool felderSetzen(TDM &dm, engine::DataSet &ds, const QStringList &paare, QTextS
                    << def.size << " Zeichen.\n";
             return false;
         }
-        ds.setString(feld, wert);
+        try {
+            ds.setString(feld, wert);
+        } catch (const engine::EngineError &e) {
+            // Said here: the pending record must be cancelled, never posted when the tables close.
+            fehler << e.message() << '\n';
+            return false;
+        }
     }
     return true;
 }
