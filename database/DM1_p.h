@@ -30,6 +30,8 @@ struct TDM::Impl {
     QString geloeschteId; // main record being deleted, until its after-delete ran
     bool fehlerStill = false; // engine errors of the module's own upkeep are not shown
     bool oeffnenGesperrt = false; // this program holds the open lock of the database
+    Adresshistorie historie;
+    TDM::Auswahllisten auswahllisten;
 };
 
 // Engine errors are not shown while it lives (the module's own upkeep of lists and designations).

@@ -31,6 +31,8 @@ QString ownerId(int owner) { return QStringLiteral("H%1").arg(owner, 3, 10, QLat
 // transaction over the four files per owner, as the data module deletes an address.
 int runCascadeDeleter(const QString &folder)
 {
+    std::printf("bereit\n");
+    std::fflush(stdout);
     for (int owner = 0; owner < kOwners; ++owner) {
         const QString id = ownerId(owner);
         TableGroup group(folder + QStringLiteral("haupt.db"));
@@ -200,12 +202,14 @@ void CrashTest::killedCascadeDeletesAreAllOrNothing()
     for (int round = 0; round < 25 && confirmed.size() < kOwners; ++round) {
         QProcess deleter;
         deleter.start(QCoreApplication::applicationFilePath(), {QLatin1String(kCascadeSwitch), folder});
-        QVERIFY(deleter.waitForStarted());
-        QTest::qWait(10 + int(QRandomGenerator::global()->bounded(40)));
+        // Killed a moment after it starts deleting, however long the start took.
+        QVERIFY(deleter.waitForStarted() && deleter.waitForReadyRead(30000));
+        // Later rounds wait longer, so that deletes get through also on a busy machine.
+        QTest::qWait(int(QRandomGenerator::global()->bounded(20 + 20 * round)));
         deleter.kill();
         deleter.waitForFinished();
         for (const QByteArray &line : deleter.readAllStandardOutput().split('\n')) {
-            if (!line.isEmpty())
+            if (!line.isEmpty() && line != "bereit")
                 confirmed.insert(QString::fromUtf8(line));
         }
     }
