@@ -172,8 +172,15 @@ void TableGroup::fail(const EngineError &error) const
     if (m_connection && sqlite3_get_autocommit(m_connection->handle()) == 0)
         sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     QStringList paths;
-    for (const File &file : m_files)
+    QStringList names;
+    for (const File &file : m_files) {
         paths.append(file.path);
+        names.append(QLatin1Char('"') + QFileInfo(file.path).fileName() + QLatin1Char('"'));
+    }
+    if ((error.sqliteCode() & 0xff) == SQLITE_ERROR)
+        throw EngineError(QStringLiteral("Die Tabellen %1 können nicht geändert werden (Meldung des Datenbankkerns: %2).")
+                              .arg(names.join(QStringLiteral(", ")), error.message()),
+                          error.sqliteCode());
     throw failureNamingFile(error, paths, QString());
 }
 

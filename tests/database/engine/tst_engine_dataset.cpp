@@ -429,6 +429,15 @@ void DataSetTest::badFilterIsRefused()
     QVERIFY_THROWS_EXCEPTION(EngineError, data.setFilter(QStringLiteral("[Satztyp] = ")));
     QVERIFY_THROWS_EXCEPTION(EngineError, data.setFilter(QStringLiteral("[Satztyp] = 'H")));
     QVERIFY_THROWS_EXCEPTION(EngineError, data.setFilter(QStringLiteral("[Satztyp] = 'H'; DROP TABLE daten")));
+    // Generated deep nesting is refused with a message instead of overflowing the stack.
+    try {
+        data.setFilter(QStringLiteral("(").repeated(50000) + QStringLiteral("[Satztyp] = 'H'") + QStringLiteral(")").repeated(50000));
+        QFAIL("the nested filter was taken");
+    } catch (const EngineError &error) {
+        QVERIFY2(error.message().endsWith(QStringLiteral("ist zu tief verschachtelt (mehr als 100 Ebenen).")), qPrintable(error.message()));
+    }
+    QVERIFY_THROWS_EXCEPTION(EngineError, data.setFilter(QStringLiteral("NOT ").repeated(50000) + QStringLiteral("[Satztyp] = 'H'")));
+    data.setFilter(QStringLiteral("(").repeated(20) + QStringLiteral("[Satztyp] = 'H'") + QStringLiteral(")").repeated(20));
     data.setFilter(QStringLiteral("[Gibtsnicht] = 'H'"));
     data.setFiltered(true);
     QVERIFY_THROWS_EXCEPTION(EngineError, data.open());
