@@ -278,8 +278,10 @@ int Query::execSql()
 {
     close();
     const TranslatedStatement statement = translateSql(m_sql, FolderSchemaLookup(m_folder));
-    const bool creates = statement.kind == TranslatedStatement::Kind::CreateTable && !statement.tables.isEmpty();
-    const QString created = creates ? resolveTableFile(m_folder, statement.tables.first().fileName) : QString();
+    const QString created = statement.kind == TranslatedStatement::Kind::CreateTable && !statement.tables.isEmpty()
+        ? resolveTableFile(m_folder, statement.tables.first().fileName)
+        : QString();
+    const bool creates = !created.isEmpty() && !QFileInfo::exists(created);
     // A table the statement was to create does not stay behind empty when it fails.
     const auto removeCreated = [&] {
         if (creates)
@@ -290,8 +292,7 @@ int Query::execSql()
         attachTables(*connection, m_folder, statement);
     } catch (...) {
         connection.reset();
-        if (creates && !QFileInfo(created).size())
-            removeCreated();
+        removeCreated();
         throw;
     }
     int changes = 0;
