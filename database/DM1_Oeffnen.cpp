@@ -11,19 +11,20 @@
 #include "M_Operation.h"
 #include "M_Tabelle.h"
 #include "M_Umwandlung.h"
+#include "ParadoxKopf.h"
+#include "Update2004.h"
 #include "Query.h"
 #include "Schema.h"
 #include "Session.h"
 #include "Table.h"
 #include "Clock.h"
+#include "LockFileWait.h"
 #include "UserInteraction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QLockFile>
-#include <QThread>
 
 using platform::Button;
 using platform::MessageKind;
@@ -40,15 +41,11 @@ bool dateiVorhanden(const QString &ordner, const QString &datei)
     return QFileInfo::exists(dateiPfad(ordner, datei));
 }
 
-// A file with content that is no SQLite file at all: a table of another engine, such as the
-// Windows generation's, which only the update program reads.
+// A table of another engine, such as the Windows generation's Paradox files, which the
+// update program reads; an empty file is no table of any engine.
 bool fremdesFormat(const QString &pfad)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray kopf = datei.read(16);
-    return !kopf.isEmpty() && kopf != QByteArray("SQLite format 3", 16);
+    return QFileInfo(pfad).size() > 0 && paradox::IstParadoxDatei(pfad);
 }
 
 // Record size of a table file; -1 when it is missing or in another engine's format. A file
@@ -187,15 +184,14 @@ bool TDM::RecordTest(const QString &pfad)
             beobachter().anwendungBeenden();
             return false;
         }
-        if (schritt->nurUpdateProgramm) {
-            platform::meldung(UpdateProgrammNoetigMeldung(pfad), MessageKind::Warning);
-            return KeineAktuelleTabelle(pfad);
-        }
         const QString sicherung = wurzel
             + UmwandlungsSicherungsname(info.completeBaseName(), schritt->nummer, platform::now())
             + QLatin1Char('/');
         QString fehler;
-        if (!UmwandlungsschrittAusfuehren(*schritt, ordner, info.fileName(), sicherung, &fehler)) {
+        const bool ausgefuehrt = schritt->neuAufbau
+            ? Update2004Ausfuehren(*this, pfad, sicherung, &fehler)
+            : UmwandlungsschrittAusfuehren(*schritt, ordner, info.fileName(), sicherung, &fehler);
+        if (!ausgefuehrt) {
             if (!fehler.isEmpty())
                 platform::meldung(fehler, MessageKind::Error);
             return false;
@@ -451,15 +447,8 @@ std::shared_ptr<void> TDM::OeffnenSperren()
         return nullptr;
     auto sperre = std::make_shared<QLockFile>(p.systemOrdner + QStringLiteral(".oeffnen.lock"));
     sperre->setStaleLockTime(60 * 1000);
-    // Short steps: QLockFile's own waiting doubles its pauses and keeps the last in line
-    // waiting for seconds after the lock is free.
-    QElapsedTimer gewartet;
-    gewartet.start();
-    while (!sperre->tryLock(0)) {
-        if (sperre->error() != QLockFile::LockFailedError || gewartet.hasExpired(60 * 1000))
-            return nullptr; // no lock to be had; opening without it beats not opening
-        QThread::msleep(25);
-    }
+    if (!platform::waitForLockFile(*sperre, 60 * 1000))
+        return nullptr; // no lock to be had; opening without it beats not opening
     d->oeffnenGesperrt = true;
     return std::shared_ptr<void>(nullptr, [this, sperre](void *) {
         sperre->unlock();
