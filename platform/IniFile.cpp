@@ -1,7 +1,6 @@
 #include "IniFile.h"
 
 #include "LockFileWait.h"
-
 #include "TextFile.h"
 
 #include <QDir>
