@@ -1,8 +1,7 @@
 #include "SettingsStore.h"
 
-#include "LockFileWait.h"
-
 #include "IniFile.h"
+#include "LockFileWait.h"
 
 #include <QDir>
 #include <QFileInfo>
