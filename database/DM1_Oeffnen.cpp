@@ -18,7 +18,7 @@
 #include "Session.h"
 #include "Table.h"
 #include "Clock.h"
-#include "LockFileWait.h"
+#include "FileLock.h"
 #include "UserInteraction.h"
 
 #include <QDir>
@@ -447,7 +447,7 @@ std::shared_ptr<void> TDM::OeffnenSperren()
         return nullptr;
     auto sperre = std::make_shared<QLockFile>(p.systemOrdner + QStringLiteral(".oeffnen.lock"));
     sperre->setStaleLockTime(60 * 1000);
-    if (!platform::waitForLockFile(*sperre, 60 * 1000))
+    if (!platform::lockWithin(*sperre, 60 * 1000))
         return nullptr; // no lock to be had; opening without it beats not opening
     d->oeffnenGesperrt = true;
     return std::shared_ptr<void>(nullptr, [this, sperre](void *) {
