@@ -5,7 +5,6 @@
 #include <QCollator>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -47,8 +46,8 @@ QString Abfragekontext::auswahlKopf(const QString &extra) const
 
 QString Tabellenname(const QString &datei)
 {
-    static const QRegularExpression wort(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*(\.[Dd][Bb])?$)"));
-    return wort.match(datei).hasMatch() ? datei : engine::dialectStringLiteral(datei);
+    // Always quoted: a file may be named like a keyword ("order.db") or hold blanks.
+    return engine::dialectStringLiteral(datei);
 }
 
 QString Literal(const QString &text)

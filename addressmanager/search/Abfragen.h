@@ -29,7 +29,7 @@ struct Abfragekontext {
     QString auswahlKopf(const QString &extra = QString()) const;
 };
 
-// A table file as statements name it: the bare name when it is a plain word, else quoted.
+// A table file as statements name it: quoted, so that any file name is a table file.
 QString Tabellenname(const QString &datei);
 // A quoted literal of the dialect for a text the user typed or a value read from a record.
 QString Literal(const QString &text);
