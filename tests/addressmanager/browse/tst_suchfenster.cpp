@@ -8,6 +8,9 @@
 #include "Seitenpanel.h"
 #include "TForm20.h"
 #include "TForm3.h"
+#include "TForm7.h"
+
+#include "../../support/ModalHelfer.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTimer>
 
 class TestSuchfenster : public QObject
@@ -58,6 +62,7 @@ private slots:
     void dialogUndSqlFenster();
     void sqlFensterDateien();
     void feldmenue();
+    void listeneditor();
 };
 
 void TestSuchfenster::init()
@@ -221,6 +226,41 @@ void TestSuchfenster::feldmenue()
     b().EnterForAbfrage(bindung);
     b().SEigenschaft1Click();
     QCOMPARE(zeilen(), 2);
+}
+
+void TestSuchfenster::listeneditor()
+{
+    f->fragen.queueButton(platform::Button::Yes); // "Alle übertragen?"
+    const QString datei = AktuelleDatenbank().listenOrdner + QStringLiteral("Sch.db");
+    f->fragen.queueText(datei);
+    bool geprueft = false;
+    wennModalSichtbar([&](QWidget *modal) {
+        auto *editor = qobject_cast<TForm7 *>(modal);
+        QVERIFY(editor);
+        QVERIFY(editor->windowTitle().startsWith(QStringLiteral("Personen-Listen erstellen - [adr_Listen]")));
+        QCOMPARE(editor->links()->model()->rowCount(), 3);
+        // The editor's own search fills the left grid; the main list stays.
+        const int hauptliste = zeilen(); // unfiltered while the editor is open
+        auto *suche = editor->findChild<QLineEdit *>(QStringLiteral("EditSuch"));
+        suche->setText(QStringLiteral("sch"));
+        QTest::keyClick(suche, Qt::Key_Return);
+        QCOMPARE(editor->links()->model()->rowCount(), 2);
+        QCOMPARE(zeilen(), hauptliste);
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("BitBtnAlleUebernehmen")), Qt::LeftButton);
+        QCOMPARE(editor->rechts()->model()->rowCount(), 2);
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("BitBtnSpeichern")), Qt::LeftButton);
+        QVERIFY(QFile::exists(datei));
+        QCOMPARE(editor->gespeicherte()->currentItem()->text(), QStringLiteral("Sch"));
+        // A double click on a stored list shows it in the main list and closes the editor.
+        emit editor->gespeicherte()->itemDoubleClicked(editor->gespeicherte()->currentItem());
+        geprueft = true;
+    });
+    b().ListenEditor();
+    QVERIFY(geprueft);
+    QVERIFY(!b().lauf().editorZiel);
+    QCOMPARE(suchfelder(), (QStringList{"Scholz Eva Hamburg", "Schulte Bonn"}));
+    QCOMPARE(f->fenster->statusText(2), QStringLiteral("Abfrage: Sch"));
+    QCOMPARE(b().listenMenue()->actions().size() >= 2, true); // "Favoriten" and "Sch"
 }
 
 QTEST_MAIN(TestSuchfenster)
