@@ -40,11 +40,12 @@ inline Inhalt tabelleLesen(const QString &pfad)
 class Adressbestand
 {
 public:
-    // A new database <wurzel>/<name>/<name>.db with its four tables.
-    Adressbestand(const QString &wurzel, const QString &name = QStringLiteral("adr"))
+    // The database <wurzel>/<name>/<name>.db; a new one with its four tables unless `vorhanden`.
+    explicit Adressbestand(const QString &wurzel, const QString &name = QStringLiteral("adr"), bool vorhanden = false)
         : ordner(wurzel + QLatin1Char('/') + name + QLatin1Char('/')), datei(name + QStringLiteral(".db")), m_name(name)
     {
-        DatenbankTabellenAnlegen(ordner, name);
+        if (!vorhanden)
+            DatenbankTabellenAnlegen(ordner, name);
     }
 
     const QString ordner;
