@@ -94,6 +94,7 @@ FTPSperre::Ergebnis FTPSperre::nehmen(const std::function<bool(const Inhaber &)>
         return Ergebnis::Genommen;
     if (!verbunden())
         return Ergebnis::Fehler;
+    QString gebrochen; // Kennung of the stale lock broken here: its lock file goes with it
     for (int versuch = 0; versuch < 3; ++versuch) {
         m_eigen = {Benutzername(), platform::now(), QUuid::createUuid().toString(QUuid::WithoutBraces)};
         const QString eigenerName = m_eigen.kennung.left(8);
@@ -106,7 +107,8 @@ FTPSperre::Ergebnis FTPSperre::nehmen(const std::function<bool(const Inhaber &)>
         if (m_ftp.umbenennen(neu, ordnerName())) {
             // An older program's lock file without our folder is respected as well.
             const std::optional<Inhaber> alt = serverInhaber(dateiName());
-            if (alt && alt->kennung != m_eigen.kennung && (!alt->veraltet() || !brechen(*alt))) {
+            if (alt && alt->kennung != m_eigen.kennung && (gebrochen.isEmpty() || alt->kennung != gebrochen)
+                && (!alt->veraltet() || !brechen(*alt))) {
                 wegraeumen(ordnerName());
                 m_inhaber = *alt;
                 return Ergebnis::Belegt;
@@ -138,6 +140,7 @@ FTPSperre::Ergebnis FTPSperre::nehmen(const std::function<bool(const Inhaber &)>
             return Ergebnis::Belegt;
         }
         wegraeumen(weg);
+        gebrochen = m_inhaber.kennung;
         emit protokoll(QStringLiteral("Veraltete Sperre von User \"%1\" aufgehoben").arg(m_inhaber.user));
     }
     m_fehler = QStringLiteral("Die Sperre auf dem FTP-Server konnte nicht gesetzt werden.");

@@ -233,6 +233,34 @@ private slots:
         QVERIFY(ui.asked().isEmpty());
     }
 
+    // Someone broke the lock while this run worked: the upload leaves the server alone.
+    void sperreVerloren()
+    {
+        db1->kopierenNach(*server);
+        platform::setNow(um(10));
+        QVERIFY(db1->aendern(a, {{"Ort", "Bonn"}}));
+        const QMap<QString, QByteArray> vorher = pruefsummen(server->ordner);
+        serverStarten();
+        einstellen();
+        platform::setNow(um(11));
+        QVERIFY(!ftpLauf([&](Synchronisation &sync, FTPAbgleich &) {
+            connect(&sync.protokoll(), &SyncProtokoll::zeileHinzugefuegt, &sync, [&](const QString &z) {
+                if (z == u"DOWNLOAD - BEENDET")
+                    dateiSchreiben(server->ordner + QStringLiteral("adr.lck.d/sperre.ini"),
+                                   FTPSperre::text(QStringLiteral("adr"), {QStringLiteral("kollege"), um(11), QStringLiteral("4711")}));
+            });
+        }));
+        QVERIFY(protokollEnthaelt(QStringLiteral("gehört einem anderen Vorgang")));
+        QVERIFY(protokollEnthaelt(QStringLiteral("UPLOAD - ABGEBROCHEN")));
+        QCOMPARE(pruefsummen(server->ordner), vorher);
+        QCOMPARE(FTPSperre::lesen(QStringLiteral("adr"), [&] {
+                     QFile f(server->ordner + QStringLiteral("adr.lck.d/sperre.ini"));
+                     f.open(QIODevice::ReadOnly);
+                     return f.readAll();
+                 }()).user,
+                 QStringLiteral("kollege"));
+    }
+
     // The line drops in the middle of a transfer: the run stops, the server's files stay
     // whole, and once the lock has expired the next run brings everything into line.
     void abriss_data()
