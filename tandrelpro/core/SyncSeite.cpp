@@ -57,6 +57,8 @@ void SyncSeite::datensaetzeOeffnen()
 
 void SyncSeite::datensaetzeSchliessen()
 {
+    if (vorDemSchliessen && (haupt || suche))
+        vorDemSchliessen();
     // Details before their master.
     for (auto *ds : {unter.get(), notizen.get(), loesch.get(), static_cast<engine::DataSet *>(suche.get()), haupt.get()})
         if (ds && ds->isActive())

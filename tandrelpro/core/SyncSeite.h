@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -58,6 +59,9 @@ public:
     // The four table file names, main table first.
     QStringList tabellen() const;
     QStringList heimDateien() const;
+
+    // Told before the data sets (or the search result) go away, so views let go of them.
+    std::function<void()> vorDemSchliessen;
 
     // Opens the data sets on the work copies (the files must be there).
     void datensaetzeOeffnen();

@@ -57,7 +57,11 @@ bool liegtIn(const QString &pfad, const QString &ordner)
 
 } // namespace
 
-Synchronisation::Synchronisation(SyncProtokoll &protokoll, QObject *parent) : QObject(parent), m_protokoll(protokoll) {}
+Synchronisation::Synchronisation(SyncProtokoll &protokoll, QObject *parent) : QObject(parent), m_protokoll(protokoll)
+{
+    m_seite1.vorDemSchliessen = [this] { emit seiteWirdGeschlossen(1); };
+    m_seite2.vorDemSchliessen = [this] { emit seiteWirdGeschlossen(2); };
+}
 
 Synchronisation::~Synchronisation()
 {
@@ -267,6 +271,8 @@ void Synchronisation::Suchen(int n, const QString &feld, const QString &text)
     SyncSeite &s = seite(n);
     if (!s.istOffen())
         return;
+    if (s.suche)
+        emit seiteWirdGeschlossen(n);
     for (engine::DataSet *detail : {s.unter.get(), s.notizen.get()})
         detail->setMaster(s.haupt.get(), QStringLiteral("ID_0"), QStringLiteral("ID_1"));
     s.suche.reset();
@@ -366,6 +372,30 @@ void Synchronisation::loeschprotokollSchreiben(engine::DataSet &log, const QStri
     log.setDateTime(QStringLiteral("Datum"), platform::now());
     log.setString(QStringLiteral("User"), Benutzername());
     log.post();
+}
+
+QString Synchronisation::KonfliktWiederherstellen(const konflikt::Eintrag &eintrag)
+{
+    SyncSeite &s = m_seite1;
+    if (!s.istOffen())
+        return QStringLiteral("Tabelle 1 ist nicht geöffnet.");
+    const QString datei = eintrag.art == konflikt::kUnter ? s.unterDatei
+        : eintrag.art == konflikt::kNotiz               ? s.notizenDatei
+                                                        : s.datei;
+    QString fehler;
+    {
+        engine::DataSet tabelle(s.arbeitsOrdner, datei);
+        tabelle.open();
+        fehler = konflikt::Wiederherstellen(s.arbeitsOrdner, s.basis, eintrag, tabelle);
+    }
+    if (!fehler.isEmpty()) {
+        m_protokoll.fehler(QStringLiteral("FEHLER - Wiederherstellen von ") + eintrag.bezeichnung + QStringLiteral(": ") + fehler);
+        return fehler;
+    }
+    s.geaendert = true;
+    m_protokoll.zeile(QStringLiteral("Tabelle 1: wiederhergestellt - %1 (ID %2)").arg(eintrag.bezeichnung, eintrag.id));
+    ArbeitskopieOeffnen(1);
+    return {};
 }
 
 // --- The address manager -------------------------------------------------------------------

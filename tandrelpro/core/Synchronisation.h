@@ -9,6 +9,9 @@
 #include <memory>
 
 class SyncProtokoll;
+namespace konflikt {
+struct Eintrag;
+}
 
 namespace engine {
 class DataSet;
@@ -101,6 +104,10 @@ public:
     // "(S)": closes everything and starts the address manager on side 1's home table.
     bool AdressprogrammStarten();
 
+    // A version kept in side 1's conflict list goes back into side 1's work copy (newest
+    // Geaendert, so the next run carries it over); empty text on success.
+    QString KonfliktWiederherstellen(const konflikt::Eintrag &eintrag);
+
     // When the two databases were last brought into line by a two-way run (invalid: never).
     QDateTime letzterAbgleich() const;
 
@@ -109,6 +116,7 @@ public:
 
 signals:
     void seiteGeaendert(int n); // side n opened, closed or reloaded: views rebind
+    void seiteWirdGeschlossen(int n); // side n's data sets are about to go: views let go
     void laufGeaendert(bool laeuft);
     void fortschritt(int wert, int maximum);
 

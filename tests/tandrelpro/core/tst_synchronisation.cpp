@@ -141,6 +141,22 @@ private slots:
         QCOMPARE(konflikte.first().felder.value("Ort").toString(), QStringLiteral("Bonn"));
         QCOMPARE(konflikte.first().geaendert, um(10));
         QVERIFY2(ui.asked().isEmpty(), qPrintable(ui.messageTexts().join('\n'))); // nothing was asked
+
+        // the kept version comes back and wins the next run on both sides
+        platform::setNow(um(14));
+        {
+            SyncProtokoll log;
+            Synchronisation sync(log);
+            sync.setUnbeaufsichtigt(true);
+            QVERIFY(sync.Oeffnen(1, db1->pfad()));
+            QCOMPARE(sync.KonfliktWiederherstellen(konflikt::Lesen(sync.seite(1).arbeitsOrdner, "adr").first()), QString());
+            QVERIFY(sync.Zurueckkopieren());
+        }
+        QVERIFY(konflikt::Lesen(db1->ordner, QStringLiteral("adr")).isEmpty());
+        platform::setNow(um(15));
+        QVERIFY(lauf({"/3", "/Z"}));
+        QCOMPARE(db2->haupt().value(a).value("Ort").toString(), QStringLiteral("Bonn"));
+        QCOMPARE(db2->haupt().value(a).value("Geaendert").toString(), db1->haupt().value(a).value("Geaendert").toString());
     }
 
     void loeschweitergabe_data()
