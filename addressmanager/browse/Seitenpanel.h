@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class Auswahlspalten;
 class FeldBindung;
 class QLabel;
 class QTableView;
@@ -37,6 +38,8 @@ public:
     void hinweisZeigen(const QString &text);
     // Shows the fields of the current records again.
     void anzeigen();
+    // Pages 9 and 10: the list's column of that field is edited with this pick list.
+    void setAuswahlliste(const QString &feld, const QStringList &eintraege);
 
     static engine::DataSet *datensatzFuer(TDM &dm, Feldquelle quelle);
 
@@ -54,6 +57,7 @@ private:
     QList<QPair<QLabel *, QString>> m_benutzerLabels;
     QTableView *m_liste = nullptr;
     engine::DataSetModel *m_listenModell = nullptr;
+    Auswahlspalten *m_auswahl = nullptr; // pages 9 and 10
     engine::DataSet *m_listenDaten = nullptr;
     QWidget *m_extra = nullptr;
     QWidget *m_knoepfe = nullptr;

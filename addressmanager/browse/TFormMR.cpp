@@ -7,6 +7,7 @@
 #include "DataSetModel.h"
 #include "DatensatzNavigator.h"
 #include "FeldBindung.h"
+#include "M_LogDatei.h"
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
 
@@ -231,6 +232,7 @@ void TFormMR::menueAufbauen()
     aktion(QStringLiteral("Datensatz duplizieren"), [this] { DatensatzDuplizieren(); })
         ->setToolTip(QStringLiteral("gleichen Datensatz nochmal erstellen"));
     aktion(QStringLiteral("LinkT. Hauptdatensatz suchen"), [this] { Hauptdatensatzsuchen(); });
+    optionenMenueAufbauen();
 }
 
 void TFormMR::seitenAufbauen()
@@ -372,6 +374,8 @@ void TFormMR::dropEvent(QDropEvent *event)
 
 void TFormMR::closeEvent(QCloseEvent *event)
 {
+    if (!m_dm.datenbankOrdner().isEmpty())
+        ProtokollKuerzen(3500, 1000);
     for (DataSet *ds : {m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()}) {
         if (!ds->isActive() || !ds->isEditing())
             continue;

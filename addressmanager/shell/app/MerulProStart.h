@@ -13,6 +13,8 @@
 
 class QAction;
 class QMenu;
+class TBalken;
+class TCopyDialog;
 class TDM;
 
 #include "TFormSplash.h"
@@ -78,4 +80,6 @@ private:
     QMenu *m_dateiMenue = nullptr;
     QAction *m_letzteTrenner = nullptr;
     QList<QAction *> m_letzte;
+    std::unique_ptr<TBalken> m_balken;
+    std::unique_ptr<TCopyDialog> m_kopierDialog;
 };
