@@ -3,6 +3,7 @@
 
 #include "TForm3.h"
 #include "TFormKonflikte.h"
+#include "TFormNew.h"
 
 #include "FTPAbgleich.h"
 #include "SyncProtokoll.h"
@@ -88,16 +89,13 @@ void TForm1::OeffnenClick(int n)
 void TForm1::NeuClick(int n)
 {
     const SyncSeite &diese = m_sync.seite(n);
-    const QString vorgabe = diese.heimOrdner.isEmpty() ? SpezialOrdner(QStringLiteral("EIG"), 1) + QStringLiteral("Merulin/")
-                                                       : PfadNormieren(QFileInfo(diese.heimOrdner + QStringLiteral("..")).absoluteFilePath(), true);
-    const auto wurzel = platform::userInteraction().chooseFolder(QStringLiteral("Neue Datenbank erstellen - Pfad wählen"), vorgabe);
-    if (!wurzel || wurzel->isEmpty())
-        return;
-    const auto name = platform::userInteraction().inputText(QStringLiteral("Neue Datenbank erstellen"),
-                                                            QStringLiteral("Name der neuen Datenbank:"),
-                                                            QStringLiteral("neue_adressen"));
-    if (name && !name->trimmed().isEmpty())
-        m_sync.Neu(n, *wurzel, *name);
+    QString wurzel = diese.heimOrdner.isEmpty()
+        ? QString()
+        : PfadNormieren(QFileInfo(diese.heimOrdner + QStringLiteral("..")).absoluteFilePath(), true);
+    QString name = QStringLiteral("neue_adressen");
+    // The dialog stays open until the name is allowed; then the new folder exists.
+    if (TFormNew::ausfuehren(this, wurzel, name))
+        m_sync.NeuAnlegen(n, PfadNormieren(wurzel, true) + name + QLatin1Char('/'), name);
 }
 
 void TForm1::SortierenClick(int n)

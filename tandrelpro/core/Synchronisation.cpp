@@ -248,15 +248,20 @@ bool Synchronisation::Neu(int n, const QString &wurzel, const QString &name)
         melden(p.meldung, false);
         return false;
     }
-    const QString pfad = p.ordner + p.datei;
+    return NeuAnlegen(n, p.ordner, p.name);
+}
+
+bool Synchronisation::NeuAnlegen(int n, const QString &ordner, const QString &name)
+{
+    const QString pfad = PfadNormieren(ordner, true) + name + QStringLiteral(".db");
     for (int i : {1, 2}) {
         if (!seite(i).datei.isEmpty() && seite(i).heimPfad().compare(pfad, Qt::CaseInsensitive) == 0) {
-            melden(QStringLiteral("Eine bereits geöffnete Adressdatei kann nicht überschrieben werden!\r"), true);
+            melden(QStringLiteral("Eine bereits geöffnete Adressdatei kann nicht überschrieben werden!\n"), true);
             return false;
         }
     }
     try {
-        DatenbankTabellenAnlegen(p.ordner, p.name);
+        DatenbankTabellenAnlegen(PfadNormieren(ordner, true), name);
     } catch (const engine::EngineError &fehler) {
         melden(fehler.message(), true);
         return false;

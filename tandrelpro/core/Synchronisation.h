@@ -72,6 +72,9 @@ public:
     void NeuLaden();
     // "Neu...": a new database `name` below `wurzel` with the four tables, opened on side n.
     bool Neu(int n, const QString &wurzel, const QString &name);
+    // The same after the new-database dialog accepted the name: `ordner` (which it created
+    // empty) gets the four tables.
+    bool NeuAnlegen(int n, const QString &ordner, const QString &name);
     // Opens the data sets on side n's work copies again (after copy back or sorting).
     bool ArbeitskopieOeffnen(int n);
 

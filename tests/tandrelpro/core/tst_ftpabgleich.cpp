@@ -301,19 +301,17 @@ private slots:
 
         platform::setNow(um(11));
         bool abgerissen = false;
+        bool imGange = false; // the transfer to cut has begun
         const QString phase = beimHochladen ? QStringLiteral("Upload   : adr.db") : QStringLiteral("Download : adr.db");
         QVERIFY(!ftpLauf([&](Synchronisation &sync, FTPAbgleich &ftp) {
-            auto *imGange = new bool(false);
-            connect(&sync.protokoll(), &SyncProtokoll::zeileHinzugefuegt, &ftp, [=](const QString &z) {
-                *imGange = *imGange || z == phase;
-            });
-            connect(&ftp.ftp(), &FtpVerbindung::arbeit, &ftp, [=, &abgerissen](qint64 bytes) {
-                if (*imGange && bytes > 20000 && !abgerissen) {
+            connect(&sync.protokoll(), &SyncProtokoll::zeileHinzugefuegt, &ftp,
+                    [&](const QString &z) { imGange = imGange || z == phase; });
+            connect(&ftp.ftp(), &FtpVerbindung::arbeit, &ftp, [&](qint64 bytes) {
+                if (imGange && bytes > 20000 && !abgerissen) {
                     abgerissen = true;
                     ftpServer->beenden();
                 }
             });
-            connect(&ftp, &QObject::destroyed, [imGange] { delete imGange; });
         }));
         QVERIFY(abgerissen);
         for (auto it = serverVorher.cbegin(); it != serverVorher.cend(); ++it)
