@@ -97,6 +97,7 @@ TForm1::TForm1(Synchronisation &sync, FTPAbgleich &ftp, const Befehlszeile &befe
     m_balken = new QProgressBar(this);
     m_balken->setMaximumWidth(260);
     m_balken->setTextVisible(false);
+    m_balken->setVisible(false); // only while something runs
     m_geschwindigkeit = new QLabel(this);
     m_abbruch = new QPushButton(QStringLiteral("Abort"), this);
     m_abbruch->setObjectName(QStringLiteral("ButtonAbort"));
@@ -118,6 +119,7 @@ TForm1::TForm1(Synchronisation &sync, FTPAbgleich &ftp, const Befehlszeile &befe
         m_balken->setMaximum(qMax(1, maximum));
         m_balken->setValue(wert);
     });
+    connect(&m_sync, &Synchronisation::laufGeaendert, m_balken, &QWidget::setVisible);
     connect(&m_sync.protokoll(), &SyncProtokoll::zeileHinzugefuegt, this, [this](const QString &zeile) {
         ProtokollBox->addItem(zeile);
         ProtokollBox->scrollToBottom();
@@ -299,11 +301,11 @@ QWidget *TForm1::mitteAufbauen()
                          QStringLiteral("Aktuellen Datensatz von Tabelle 2 nach Tabelle 1 übertragen"), richtung);
     auto *e22 = knopfMit(QStringLiteral("Datensatz ►"), QStringLiteral("BitBtnE22"),
                          QStringLiteral("Aktuellen Datensatz von Tabelle 1 nach Tabelle 2 übertragen"), richtung);
-    auto *a11 = knopfMit(QStringLiteral("◄◄ (1)"), QStringLiteral("BitBtnA11"),
+    auto *a11 = knopfMit(QStringLiteral("◄◄ (&1)"), QStringLiteral("BitBtnA11"),
                          QStringLiteral("Alle Datensätze von Tabelle 2 nach Tabelle 1 (Parameter: /1)"), richtung);
-    auto *a22 = knopfMit(QStringLiteral("(2) ►►"), QStringLiteral("BitBtnA22"),
+    auto *a22 = knopfMit(QStringLiteral("(&2) ►►"), QStringLiteral("BitBtnA22"),
                          QStringLiteral("Alle Datensätze von Tabelle 1 nach Tabelle 2 (Parameter: /2)"), richtung);
-    auto *a33 = knopfMit(QStringLiteral(" Start (3)"), QStringLiteral("BitBtnA33"),
+    auto *a33 = knopfMit(QStringLiteral(" Start (&3)"), QStringLiteral("BitBtnA33"),
                          QStringLiteral("Beide Richtungen: Tabelle 2 auf 1, dann 1 auf 2 (Parameter: /3)"), richtung);
     connect(e11, &QPushButton::clicked, this, &TForm1::BitBtnE11Click);
     connect(e22, &QPushButton::clicked, this, &TForm1::BitBtnE22Click);
@@ -364,9 +366,9 @@ QWidget *TForm1::mitteAufbauen()
     f->addWidget(m_feldInfo);
     spalte->addWidget(felder, 1);
 
-    auto *bereinigen = knopfMit(QStringLiteral("(B) Tabelle/n Bereinigen"), QStringLiteral("BitBtnBereinigen"),
+    auto *bereinigen = knopfMit(QStringLiteral("(&B) Tabelle/n Bereinigen"), QStringLiteral("BitBtnBereinigen"),
                                 QStringLiteral("Verwaiste Verknüpfungen und Unterdatensätze ohne Hauptsatz bereinigen"), panel);
-    auto *zurueck = knopfMit(QStringLiteral("(Z) Zurück kopieren"), QStringLiteral("BitBtnZureuckkopieren"),
+    auto *zurueck = knopfMit(QStringLiteral("(&Z) Zurück kopieren"), QStringLiteral("BitBtnZureuckkopieren"),
                              QStringLiteral("Die Arbeitskopien an die Originalpfade zurückkopieren (Parameter: /Z)"), panel);
     auto *konflikte = knopfMit(QStringLiteral("Konflikte..."), QStringLiteral("ButtonKonflikte"),
                                QStringLiteral("Fassungen, die einen Konflikt verloren haben, ansehen und wiederherstellen"), panel);
@@ -413,6 +415,7 @@ void TForm1::transferAnzeige()
     FtpVerbindung &ftp = m_ftp.ftp();
     connect(&ftp, &FtpVerbindung::arbeitBeginn, this, [this](qint64 erwartet) {
         m_abbruch->setVisible(true);
+        m_balken->setVisible(true);
         m_balken->setMaximum(erwartet > 0 ? int(qMin<qint64>(erwartet, INT_MAX)) : 0);
         m_balken->setValue(0);
         m_transferStart = QDateTime::currentMSecsSinceEpoch();
@@ -427,6 +430,7 @@ void TForm1::transferAnzeige()
     });
     connect(&ftp, &FtpVerbindung::arbeitEnde, this, [this] {
         m_abbruch->setVisible(false);
+        m_balken->setVisible(m_sync.syncLaeuft());
         m_balken->setMaximum(100);
         m_balken->setValue(0);
         statusBar()->showMessage(QStringLiteral("Status   : Transfer abgeschlossen"), 5000);
@@ -469,6 +473,11 @@ void TForm1::seiteAnzeigen(int n)
         v.gitter->setModel(v.modell);
         v.unter->setModel(v.unterModell);
         v.notizen->setModel(v.notizModell);
+        // The search text names the record: it stands right after the identifier.
+        const int suchfeld = int(s.anzeige()->fieldNames().indexOf(QStringLiteral("Suchfeld")));
+        if (suchfeld > 1)
+            v.gitter->horizontalHeader()->moveSection(v.gitter->horizontalHeader()->visualIndex(suchfeld), 1);
+        v.gitter->setColumnWidth(suchfeld, v.gitter->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28);
         const int zeile = s.anzeige()->isEmpty() ? -1 : s.anzeige()->recordNumber() - 1;
         if (zeile >= 0)
             v.gitter->selectRow(zeile);

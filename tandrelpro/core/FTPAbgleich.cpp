@@ -202,7 +202,8 @@ FTPAbgleich::Download FTPAbgleich::HerunterladenAlsSeite2()
         fehler(QStringLiteral("FEHLER - Ordner \"%1\": %2").arg(m_ftp.aktuellerOrdner(), m_ftp.letzterFehler()));
         return Download::Fehler;
     }
-    QHash<QString, QString> vorhanden; // lower-case name -> the server's spelling
+    QHash<QString, QString> &vorhanden = m_serverNamen;
+    vorhanden.clear();
     for (const FtpEintrag &e : *liste)
         if (!e.ordner && e.name.contains(b, Qt::CaseInsensitive))
             vorhanden.insert(e.name.toLower(), e.name);
@@ -227,6 +228,11 @@ FTPAbgleich::Download FTPAbgleich::HerunterladenAlsSeite2()
         m_sync.stoppen();
         return Download::Fehler;
     }
+
+    // Temporary uploads of a run that was cut off are of no use to anybody.
+    for (const FtpEintrag &e : *liste)
+        if (!e.ordner && e.name.startsWith(b, Qt::CaseInsensitive) && e.name.endsWith(kHochladen))
+            m_ftp.loeschen(e.name);
 
     const QStringList namen = ServerDateien(b);
     const bool erstupload = !vorhanden.contains((b + QStringLiteral(".db")).toLower());
@@ -322,14 +328,18 @@ bool FTPAbgleich::Upload()
         return false;
     }
     const QString temp = FTPTempOrdner();
-    QStringList dateien;
-    for (const QString &name : ServerDateien(basis()))
-        if (QFileInfo::exists(temp + name))
-            dateien.append(name);
+    // Local files are found without regard to case; a file the server has keeps its spelling
+    // there, so that no second one of another case appears.
+    QList<std::pair<QString, QString>> dateien; // local path, name on the server
+    for (const QString &name : ServerDateien(basis())) {
+        const QString lokal = engine::resolveTableFile(temp, name);
+        if (QFileInfo::exists(lokal))
+            dateien.append({lokal, m_serverNamen.value(name.toLower(), QFileInfo(lokal).fileName())});
+    }
 
     bool ok = m_ftp.istVerbunden() || Verbinden();
     QStringList angekommen;
-    for (const QString &name : std::as_const(dateien)) {
+    for (const auto &[lokal, name] : std::as_const(dateien)) {
         if (!ok)
             break;
         if (m_sync.stopAngefordert()) {
@@ -337,8 +347,8 @@ bool FTPAbgleich::Upload()
             break;
         }
         log(QStringLiteral("Upload   : ") + name);
-        const qint64 groesse = QFileInfo(temp + name).size();
-        ok = m_ftp.hochladen(temp + name, name + kHochladen);
+        const qint64 groesse = QFileInfo(lokal).size();
+        ok = m_ftp.hochladen(lokal, name + kHochladen);
         QString grund = m_ftp.letzterFehler();
         if (ok && m_ftp.groesse(name + kHochladen) != groesse) {
             ok = false;
@@ -360,7 +370,7 @@ bool FTPAbgleich::Upload()
         return false;
     }
     // Every file arrived: now they replace the server's.
-    for (const QString &name : std::as_const(dateien)) {
+    for (const QString &name : std::as_const(angekommen)) {
         if (m_ftp.umbenennen(name + kHochladen, name)
             || (m_ftp.loeschen(name) && m_ftp.umbenennen(name + kHochladen, name)))
             continue;

@@ -4,6 +4,7 @@
 #include "FtpListe.h"
 #include "FtpVerbindung.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -78,4 +79,6 @@ private:
     Synchronisation &m_sync;
     FtpVerbindung m_ftp;
     std::unique_ptr<FTPSperre> m_sperre;
+    // lower-case file name -> the server's spelling, from the download's listing
+    QHash<QString, QString> m_serverNamen;
 };

@@ -333,7 +333,8 @@ bool FtpVerbindung::ausfuehren(FtpAnfrage &l)
     }
     if (l.schreibFehler && l.ergebnis == CURLE_OK)
         m_fehler = QStringLiteral("Die heruntergeladene Datei konnte nicht geschrieben werden.");
-    emit protokoll(QStringLiteral("Status   : ") + m_fehler);
+    if (l.ergebnis != CURLE_REMOTE_FILE_NOT_FOUND) // a look for a file that is not there is no failure
+        emit protokoll(QStringLiteral("Status   : ") + m_fehler);
     switch (l.ergebnis) {
     case CURLE_REMOTE_ACCESS_DENIED:
     case CURLE_REMOTE_FILE_NOT_FOUND:

@@ -147,6 +147,8 @@ private slots:
     // bring both into line.
     void erstuploadUndAbgleich()
     {
+        const QString weg = db1->adresse({{"Name", "Weg"}});
+        QVERIFY(db1->loeschen(weg));
         serverStarten();
         einstellen();
         platform::setNow(um(9));
@@ -155,6 +157,7 @@ private slots:
         QCOMPARE(server->haupt(), db1->haupt());
         QCOMPARE(server->untersaetze(), db1->untersaetze());
         QCOMPARE(server->notizen(), db1->notizen());
+        QVERIFY(server->loeschungen().contains(weg));
         QVERIFY(!serverSperre());
         QVERIFY(QDir(server->ordner).entryList({QStringLiteral("*.hochladen")}, QDir::Files).isEmpty());
 
@@ -169,7 +172,10 @@ private slots:
         QCOMPARE(db1->haupt(), server->haupt());
         QCOMPARE(db1->haupt().value(a).value("Ort").toString(), QStringLiteral("Berlin"));
         QVERIFY(server->haupt().contains(f));
+        QCOMPARE(server->loeschungen(), db1->loeschungen());
         QVERIFY(!serverSperre());
+        // each table once on the server, whatever the case of its name
+        QCOMPARE(QDir(server->ordner).entryList(QDir::Files).size(), 4);
 
         // the password is neither logged nor stored readable
         QVERIFY(protokollEnthaelt(QStringLiteral("Befehl   : PASS ****")));
@@ -335,6 +341,7 @@ private slots:
         QCOMPARE(server->haupt().value(a).value("Ort").toString(), QStringLiteral("Bonn"));
         QCOMPARE(server->haupt().value(a).value("Name").toString(), QStringLiteral("Bode"));
         QVERIFY(!serverSperre());
+        QVERIFY(QDir(server->ordner).entryList({QStringLiteral("*.hochladen")}, QDir::Files).isEmpty());
     }
 
     void verschluesselt_data()
