@@ -14,6 +14,7 @@
 
 #include <DesktopLink.h>
 #include <M_Operation.h>
+#include <SettingsStore.h>
 #include <UserInteraction.h>
 
 #include <QApplication>
@@ -137,6 +138,29 @@ private slots:
             QVERIFY(l.fehler.contains(QStringLiteral("nicht gefunden")));
             QCOMPARE(db1->haupt(), vorher);
         }
+    }
+
+    // "/S" hands side 1 to the address manager at the end.
+    void adressprogrammDanach()
+    {
+        const QString empfangen = tmp->path() + QStringLiteral("/argumente.txt");
+        const QString programm = tmp->path() + QStringLiteral("/Adressprogramm");
+        QFile skript(programm);
+        QVERIFY(skript.open(QIODevice::WriteOnly));
+        skript.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + empfangen.toUtf8() + "'\n");
+        skript.close();
+        skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform::SettingsStore::writeString(QStringLiteral("Software\\Velbrin\\Merulin"), QString(), programm);
+        const Lauf l = tandrelPro({db1->pfad(), db2->pfad(), QStringLiteral("/3"), QStringLiteral("/Z"), QStringLiteral("/S")});
+        platform::SettingsStore::deleteValue(QStringLiteral("Software\\Velbrin\\Merulin"), QString());
+        QVERIFY2(l.status == 0, qPrintable(l.aus + l.fehler));
+        const auto argumente = [&] {
+            QFile datei(empfangen);
+            return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()).split('\n', Qt::SkipEmptyParts)
+                                                   : QStringList();
+        };
+        QTRY_COMPARE(argumente(), QStringList{db1->pfad()});
+        QCOMPARE(db1->haupt(), db2->haupt());
     }
 
     // Copy back of side 1 runs in eight steps (four copies, then four replacements); the

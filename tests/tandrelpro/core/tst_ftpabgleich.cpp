@@ -267,18 +267,22 @@ private slots:
                  QStringLiteral("kollege"));
     }
 
-    // The line drops in the middle of a transfer: the run stops, the server's files stay
-    // whole, and once the lock has expired the next run brings everything into line.
+    // The line drops (or the user stops) in the middle of a transfer: the run stops, the
+    // server's files stay whole, and the next run brings everything into line - after the
+    // cut one's lock has expired; a stopped run gave its lock back.
     void abriss_data()
     {
         QTest::addColumn<bool>("beimHochladen");
-        QTest::newRow("during the upload") << true;
-        QTest::newRow("during the download") << false;
+        QTest::addColumn<bool>("gestoppt");
+        QTest::newRow("line cut during the upload") << true << false;
+        QTest::newRow("line cut during the download") << false << false;
+        QTest::newRow("stopped during the upload") << true << true;
     }
 
     void abriss()
     {
         QFETCH(bool, beimHochladen);
+        QFETCH(bool, gestoppt);
         {
             // enough data that a slowed transfer takes a while
             engine::DataSet roh(db1->ordner, db1->datei);
@@ -315,7 +319,12 @@ private slots:
             connect(&ftp.ftp(), &FtpVerbindung::arbeit, &ftp, [&](qint64 bytes) {
                 if (imGange && bytes > 20000 && !abgerissen) {
                     abgerissen = true;
-                    ftpServer->beenden();
+                    if (gestoppt) {
+                        sync.stoppen(); // "Vorgang abbrechen"
+                        ftp.ftp().abbrechen();
+                    } else {
+                        ftpServer->beenden();
+                    }
                 }
             });
         }));
@@ -332,10 +341,15 @@ private slots:
             QCOMPARE(db1->haupt(), heimVorher);
         }
 
-        // The lock of the cut run could not be removed; after 15 minutes it is stale.
-        serverStarten();
-        einstellen();
-        platform::setNow(um(11, 16));
+        if (gestoppt) {
+            QVERIFY(!serverSperre());
+            platform::setNow(um(11, 1));
+        } else {
+            // The lock of the cut run could not be removed; after 15 minutes it is stale.
+            serverStarten();
+            einstellen();
+            platform::setNow(um(11, 16));
+        }
         QVERIFY2(ftpLauf(), qPrintable(protokoll.join('\n')));
         QCOMPARE(db1->haupt(), server->haupt());
         QCOMPARE(server->haupt().value(a).value("Ort").toString(), QStringLiteral("Bonn"));

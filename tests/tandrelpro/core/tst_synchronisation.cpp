@@ -335,6 +335,32 @@ private slots:
         QVERIFY(ui.asked().isEmpty());
     }
 
+    // "Tabelle Sortieren" rewrites the work copy only; "Neu..." refuses an open database.
+    void sortierenUndNeu()
+    {
+        SyncProtokoll log;
+        Synchronisation sync(log);
+        QVERIFY(sync.Oeffnen(1, db1->pfad()));
+        const Inhalt heim = db1->haupt();
+        QVERIFY(sync.Sortieren(1));
+        QStringList folge;
+        engine::DataSet &h = *sync.seite(1).haupt;
+        for (h.first(); !h.eof(); h.next())
+            folge.append(h.asString("Suchfeld"));
+        QCOMPARE(folge, (QStringList{"Bode Anna Köln", "Brandt Karl Kiel", "Engel Eva Essen"}));
+        QVERIFY(sync.seite(1).geaendert);
+        QCOMPARE(db1->haupt(), heim);
+        QCOMPARE(tabelleLesen(sync.seite(1).arbeitsPfad()), heim);
+
+        QVERIFY(sync.Neu(2, tmp->path(), QStringLiteral("neu (2024).db")));
+        QCOMPARE(sync.seite(2).heimPfad(), tmp->path() + QStringLiteral("/neu_2024_/neu_2024_.db"));
+        QVERIFY(sync.seite(2).istKomplett());
+        ui.clear();
+        QVERIFY(!sync.NeuAnlegen(1, db1->ordner, QStringLiteral("adr")));
+        QCOMPARE(ui.messageTexts(), QStringList{"Eine bereits geöffnete Adressdatei kann nicht überschrieben werden!\n"});
+        QCOMPARE(db1->haupt(), heim);
+    }
+
     void falscheTabelle_data()
     {
         QTest::addColumn<QString>("endung");
