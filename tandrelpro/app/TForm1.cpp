@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -536,6 +537,12 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     m_sync.stoppen();
     m_ftp.ftp().abbrechen();
+    if (m_sync.syncLaeuft()) {
+        // The running step ends at its next record or transfer block; then the window closes.
+        event->ignore();
+        QTimer::singleShot(100, this, &QWidget::close);
+        return;
+    }
     const SyncSeite &eins = m_sync.seite(1);
     if (!eins.datei.isEmpty() && !(m_stapel && eins.istOffen() && !eins.haupt->isEmpty()))
         DateiSpeichern(eins.heimOrdner, eins.datei);
