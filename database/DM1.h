@@ -180,6 +180,13 @@ public:
     // Returns whether something was restored. Nothing in backup-copy mode.
     bool SystemtabellenErsetzen(bool erzwingen);
 
+    // The main-record rules on a data set of another main table (conversions and rebuilds):
+    // the new-record defaults with record kind "H" on insertion and the posting rules
+    // (identifier, change stamp, normalisation with search field and salutations). With
+    // stempelBehalten a change stamp the record already carries survives the posting.
+    void HauptsatzRegelnAnbinden(engine::DataSet &ds, bool stempelBehalten);
+    void HauptsatzRegelnLoesen(engine::DataSet &ds);
+
     // --- Data sets (owned) -------------------------------------------------------------
     std::unique_ptr<engine::DataSet> Table1;     // main table
     std::unique_ptr<engine::DataSet> TableU;     // sub-records of the current main record

@@ -166,6 +166,27 @@ void TDM::EreignisseVerbinden()
     }
 }
 
+void TDM::HauptsatzRegelnAnbinden(DataSet &ds, bool stempelBehalten)
+{
+    ds.afterInsert = [this](DataSet &s) {
+        NeuerHauptsatz(s, false);
+        s.setString(QStringLiteral("Satztyp"), QStringLiteral("H"));
+    };
+    ds.beforePost = [this, stempelBehalten](DataSet &s) {
+        const QDateTime stempel = s.asDateTime(QStringLiteral("Geaendert"));
+        TableAlleBeforePost(s);
+        HauptsatzNormieren(s, false);
+        if (stempelBehalten && stempel.isValid())
+            s.setDateTime(QStringLiteral("Geaendert"), stempel);
+    };
+}
+
+void TDM::HauptsatzRegelnLoesen(DataSet &ds)
+{
+    ds.afterInsert = nullptr;
+    ds.beforePost = nullptr;
+}
+
 // --- helpers ---------------------------------------------------------------------------
 
 void TDM::protokollieren(const QString &aktion)

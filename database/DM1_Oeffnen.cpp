@@ -11,6 +11,7 @@
 #include "M_Operation.h"
 #include "M_Tabelle.h"
 #include "M_Umwandlung.h"
+#include "Update2004.h"
 #include "Query.h"
 #include "Schema.h"
 #include "Session.h"
@@ -149,15 +150,14 @@ bool TDM::RecordTest(const QString &pfad)
             beobachter().anwendungBeenden();
             return false;
         }
-        if (schritt->nurUpdateProgramm) {
-            platform::meldung(UpdateProgrammNoetigMeldung(pfad), MessageKind::Warning);
-            return KeineAktuelleTabelle(pfad);
-        }
         const QString sicherung = wurzel
             + UmwandlungsSicherungsname(info.completeBaseName(), schritt->nummer, platform::now())
             + QLatin1Char('/');
         QString fehler;
-        if (!UmwandlungsschrittAusfuehren(*schritt, ordner, info.fileName(), sicherung, &fehler)) {
+        const bool ausgefuehrt = schritt->neuAufbau
+            ? Update2004Ausfuehren(*this, pfad, sicherung, &fehler)
+            : UmwandlungsschrittAusfuehren(*schritt, ordner, info.fileName(), sicherung, &fehler);
+        if (!ausgefuehrt) {
             if (!fehler.isEmpty())
                 platform::meldung(fehler, MessageKind::Error);
             return false;

@@ -1,9 +1,12 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
 #include "Befehle_DM.h"
+#include "Befehle_Paradox.h"
 #include "Befehle_Schema.h"
+#include "Befehle_Termin.h"
 
 #include <Abort.h>
+#include <Clock.h>
 #include <EngineError.h>
 
 #include <QCoreApplication>
@@ -25,6 +28,11 @@ QList<Befehl> befehle()
         BefehlLoeschen(),
         BefehlZeigen(),
         BefehlUnter(),
+        BefehlFeiertage(),
+        BefehlWoche(),
+        BefehlTermine(),
+        BefehlAltern(),
+        BefehlImportParadox(),
     };
 }
 
@@ -36,6 +44,8 @@ void hilfeAusgeben(QTextStream &aus)
             << b.beschreibung << '\n';
     aus << "  " << QStringLiteral("hilfe").leftJustified(34) << ' '
         << "zeigt diese Übersicht\n";
+    aus << "\nOption vor dem Befehl:\n  " << QStringLiteral("--heute=TT.MM.JJJJ").leftJustified(34) << ' '
+        << "rechnet mit diesem Tag als heute\n";
 }
 
 } // namespace
@@ -48,6 +58,14 @@ int main(int argc, char *argv[])
     QTextStream fehler(stderr);
 
     QStringList argumente = app.arguments().mid(1);
+    if (!argumente.isEmpty() && argumente.first().startsWith(QLatin1String("--heute="))) {
+        const QDate heute = QDate::fromString(argumente.takeFirst().mid(8), QStringLiteral("dd.MM.yyyy"));
+        if (!heute.isValid()) {
+            fehler << "Bitte exaktes Datum (TT.MM.YYYY) eingeben!\n";
+            return 1;
+        }
+        platform::setNow(QDateTime(heute, QTime(12, 0)));
+    }
     if (argumente.isEmpty() || argumente.first() == QLatin1String("hilfe")) {
         hilfeAusgeben(aus);
         return 0;

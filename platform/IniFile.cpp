@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QList>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -32,21 +33,6 @@ bool hasLineBreak(const QString &text)
 bool isTrimmed(const QString &text)
 {
     return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
-}
-
-QString decodeFileText(const QByteArray &bytes)
-{
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1252("Windows-1252");
-    if (cp1252.isValid())
-        return cp1252.decode(body);
-    return QString::fromLatin1(body);
 }
 
 } // namespace

@@ -418,7 +418,11 @@ void TFormMR::Hauptdatensatzsuchen()
     DataSet &a = *m_dm.TableA;
     if (!hatSatz(a))
         return;
-    const QString id = a.asString(QStringLiteral("ID_0"));
+    AdresseAufsuchen(a.asString(QStringLiteral("ID_0")));
+}
+
+void TFormMR::AdresseAufsuchen(const QString &id)
+{
     DataSet &liste = *m_dm.Table_Liste;
     if (!liste.isActive() || !liste.locate(QStringLiteral("ID_0"), id)) {
         m_suche->clear();

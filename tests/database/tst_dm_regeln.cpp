@@ -112,7 +112,7 @@ void TestDmRegeln::layoutsDerSchritte_data()
 {
     QTest::addColumn<int>("satzgroesse");
     for (const Umwandlungsschritt &s : Umwandlungsschritte()) {
-        if (!s.nurUpdateProgramm)
+        if (!s.neuAufbau)
             QTest::newRow(qPrintable(s.nummer)) << s.satzgroesse;
     }
 }
