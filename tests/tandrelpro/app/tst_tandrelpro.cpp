@@ -26,11 +26,6 @@
 
 namespace {
 
-QDateTime um(int stunde, int minute = 0)
-{
-    return QDateTime(QDate(2024, 3, 1), QTime(stunde, minute));
-}
-
 struct Lauf {
     int status = -1;
     QString aus;

@@ -20,6 +20,12 @@
 
 using Inhalt = QMap<QString, QVariantMap>; // ID_0 -> every field as text
 
+// A moment of the day the tests play on.
+inline QDateTime um(int stunde, int minute = 0)
+{
+    return QDateTime(QDate(2024, 3, 1), QTime(stunde, minute));
+}
+
 inline Inhalt tabelleLesen(const QString &pfad)
 {
     Inhalt inhalt;
@@ -131,34 +137,16 @@ public:
 
     bool unterAendern(const QString &id1, int seite, const QString &id, const QVariantMap &felder) const
     {
-        const bool ok = mitDm([&](TDM &dm) {
-            if (!dm.Table1->locate(QStringLiteral("ID_0"), id1))
-                return false;
-            dm.ScrollEnde(); // the sub-record views follow the main record now
-            dm.setAktuelleSeite(seite);
-            engine::DataSet &u = seite >= 10 ? *dm.TableN : *dm.TableU;
-            if (!u.locate(QStringLiteral("ID_0"), id))
-                return false;
+        return mitUntersatz(id1, seite, id, [&](TDM &dm, engine::DataSet &u) {
             u.edit();
             setzen(u, felder);
             return dm.Posten(u);
         });
-        weiter();
-        return ok;
     }
 
     bool unterLoeschen(const QString &id1, int seite, const QString &id) const
     {
-        const bool ok = mitDm([&](TDM &dm) {
-            if (!dm.Table1->locate(QStringLiteral("ID_0"), id1))
-                return false;
-            dm.ScrollEnde(); // the sub-record views follow the main record now
-            dm.setAktuelleSeite(seite);
-            engine::DataSet &u = seite >= 10 ? *dm.TableN : *dm.TableU;
-            return u.locate(QStringLiteral("ID_0"), id) && dm.Loeschen(u);
-        });
-        weiter();
-        return ok;
+        return mitUntersatz(id1, seite, id, [](TDM &dm, engine::DataSet &u) { return dm.Loeschen(u); });
     }
 
     Inhalt haupt() const { return tabelleLesen(pfad()); }
@@ -178,6 +166,23 @@ public:
     }
 
 private:
+    // f on the sub-record (pages 3-9) or note (10, 11) id of main record id1, found through
+    // the data module's views.
+    bool mitUntersatz(const QString &id1, int seite, const QString &id,
+                      const std::function<bool(TDM &, engine::DataSet &)> &f) const
+    {
+        const bool ok = mitDm([&](TDM &dm) {
+            if (!dm.Table1->locate(QStringLiteral("ID_0"), id1))
+                return false;
+            dm.ScrollEnde();
+            dm.setAktuelleSeite(seite);
+            engine::DataSet &u = seite >= 10 ? *dm.TableN : *dm.TableU;
+            return u.locate(QStringLiteral("ID_0"), id) && f(dm, u);
+        });
+        weiter();
+        return ok;
+    }
+
     static void setzen(engine::DataSet &ds, const QVariantMap &felder)
     {
         for (auto it = felder.cbegin(); it != felder.cend(); ++it)

@@ -20,11 +20,6 @@
 
 namespace {
 
-QDateTime um(int stunde, int minute = 0)
-{
-    return QDateTime(QDate(2024, 3, 1), QTime(stunde, minute));
-}
-
 QMap<QString, QByteArray> pruefsummen(const QString &ordner)
 {
     QMap<QString, QByteArray> summen;

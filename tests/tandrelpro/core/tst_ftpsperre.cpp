@@ -1,5 +1,6 @@
 // The server lock against a local FTP server: taken in one step, refreshed, broken only
 // when stale and agreed to.
+#include "Adressbestand.h"
 #include "FtpTestserver.h"
 
 #include "FTPSperre.h"
@@ -11,15 +12,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-QDateTime um(int stunde, int minute = 0)
-{
-    return QDateTime(QDate(2024, 3, 1), QTime(stunde, minute));
-}
-
-} // namespace
 
 class TestFtpSperre : public QObject
 {

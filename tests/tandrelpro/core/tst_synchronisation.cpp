@@ -16,11 +16,6 @@
 
 namespace {
 
-QDateTime um(int stunde, int minute = 0)
-{
-    return QDateTime(QDate(2024, 3, 1), QTime(stunde, minute));
-}
-
 Inhalt ohne(Inhalt inhalt, const QStringList &ids)
 {
     for (const QString &id : ids)
