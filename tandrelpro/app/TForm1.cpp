@@ -11,6 +11,8 @@
 #include "DataSetModel.h"
 #include "M_Tabelle.h"
 
+#include <FensterPosition.h>
+
 #include <M_Operation.h>
 
 #include <QApplication>
@@ -29,7 +31,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -143,13 +144,8 @@ TForm1::TForm1(Synchronisation &sync, FTPAbgleich &ftp, const Befehlszeile &befe
         resize(640, 360);
         setWindowTitle(QStringLiteral("TandrelPro - FTP-Synchronisation"));
     } else {
-        FormPosition position;
-        position.name = objectName();
-        position.geometrie = QRect(60, 60, 1280, 800);
-        FormPositionLaden(position, true);
-        setGeometry(position.geometrie);
-        if (position.zustand == FormPosition::Maximiert)
-            setWindowState(Qt::WindowMaximized);
+        resize(1280, 800);
+        PositionMerken(this, true);
     }
     for (int n : {1, 2})
         seiteAnzeigen(n);
@@ -553,15 +549,6 @@ void TForm1::closeEvent(QCloseEvent *event)
         modelleLoesen(n);
     m_sync.seite(1).datensaetzeSchliessen();
     m_sync.seite(2).datensaetzeSchliessen();
-    if (!m_stapel) {
-        FormPosition position;
-        position.name = objectName();
-        position.geometrie = geometry();
-        position.zustand = isMaximized() ? FormPosition::Maximiert : FormPosition::Normal;
-        if (screen())
-            position.bildschirm = screen()->size();
-        FormPositionSpeichern(position);
-    }
     event->accept();
 }
 

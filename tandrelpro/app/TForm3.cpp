@@ -4,6 +4,7 @@
 #include "FtpListe.h"
 #include "Synchronisation.h"
 
+#include <FensterPosition.h>
 #include <M_Operation.h>
 #include <UserInteraction.h>
 
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using platform::Button;
@@ -55,6 +55,7 @@ TForm3::TForm3(Synchronisation &sync, FTPAbgleich &ftp, QWidget *parent) : QDial
     connect(&m_ftp.ftp(), &FtpVerbindung::verbindungGeaendert, this, [this] { IS_Verbunden(); });
     IS_Verbunden();
     resize(900, 560);
+    PositionMerken(this, true);
 }
 
 QPushButton *TForm3::knopf(const QString &objektName) const
@@ -225,11 +226,6 @@ QWidget *TForm3::browserAufbauen()
 void TForm3::zeigen()
 {
     Laden();
-    FormPosition position;
-    position.name = objectName();
-    position.geometrie = geometry();
-    FormPositionLaden(position, true);
-    setGeometry(position.geometrie);
     show();
     raise();
     activateWindow();
@@ -482,11 +478,5 @@ void TForm3::UnterordnerClick()
 void TForm3::closeEvent(QCloseEvent *event)
 {
     m_ftp.FTPTrennen();
-    FormPosition position;
-    position.name = objectName();
-    position.geometrie = geometry();
-    if (screen())
-        position.bildschirm = screen()->size();
-    FormPositionSpeichern(position);
     QDialog::closeEvent(event);
 }

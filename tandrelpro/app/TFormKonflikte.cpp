@@ -2,6 +2,7 @@
 
 #include "Synchronisation.h"
 
+#include <FensterPosition.h>
 #include <UserInteraction.h>
 
 #include <QDialogButtonBox>
@@ -41,6 +42,7 @@ TFormKonflikte::TFormKonflikte(Synchronisation &sync, QWidget *parent) : QDialog
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     spalte->addWidget(knoepfe);
     resize(860, 420);
+    PositionMerken(this, true);
     fuellen();
 }
 
