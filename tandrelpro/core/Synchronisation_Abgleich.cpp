@@ -81,8 +81,10 @@ struct Synchronisation::Abgleich {
 
 bool Synchronisation::EinwegLauf(int quellNummer, bool einzeln)
 {
-    if (m_stop)
+    if (m_stop) {
+        m_protokoll.zeile(QStringLiteral("Vorgang abgebrochen - erst \"Neu Laden\" oder Öffnen erlaubt einen neuen Lauf"));
         return false;
+    }
     LaufSperre sperre(*this);
     SyncSeite &s = seite(quellNummer);
     SyncSeite &t = seite(3 - quellNummer);
