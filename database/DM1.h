@@ -35,10 +35,10 @@ public:
     void setBeobachter(TDMBeobachter *beobachter); // not owned; nullptr = no window
     TDMBeobachter &beobachter();
 
-    // Application title used in captions and messages ("MerulPro").
+    // Application title used in captions and messages ("MerulinPro Z2014.03").
     QString anwendungstitel() const { return m_anwendungstitel; }
     void setAnwendungstitel(const QString &titel) { m_anwendungstitel = titel; }
-    // The program's settings key, "Software\Velbrin\MerulPro".
+    // The program's settings key, "Software\Velbrin\Merulin".
     QString programmschluessel() const { return m_programmschluessel; }
     void setProgrammschluessel(const QString &schluessel) { m_programmschluessel = schluessel; }
 
@@ -132,6 +132,19 @@ public:
     void FeldVeriegelungFuer(engine::DataSet &datensatz);
     // Recreates a missing system table from its template in the program's "Default/" folder.
     bool SystemtabelleBereitstellen(const QString &datei);
+    // The display name of a field: the user's caption from S_TabDef for "Feld..." fields of
+    // the current page, the field name otherwise.
+    QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
+    // This process's folder of work tables (result and lookup lists); ends with "/".
+    QString arbeitsOrdner();
+
+    // --- Journal (page 9, letter "B") ----------------------------------------------------
+    // What writes into the journal when its user value is "J".
+    enum class JournalArt { Email, Dokument, Anruf }; // "FortlaufendMail", "...Dok", "...Anruf"
+    static bool JournalEingeschaltet(JournalArt art);
+    // Appends a journal entry to the current main record: Bezeichnung = aktion + ", " +
+    // computer + ", " + user, Sonstiges = detail, Datum now. False without a main record.
+    bool JournalEintrag(const QString &aktion, const QString &detail = QString());
 
     // --- Data sets (owned) -------------------------------------------------------------
     std::unique_ptr<engine::DataSet> Table1;     // main table
@@ -163,7 +176,6 @@ private:
     QList<engine::DataSet *> alleDatensaetze() const;
     QList<engine::DataSet *> systemDatensaetze() const;
     void EreignisseVerbinden();
-    QString arbeitsOrdner();
 
     // opening
     void sessionVorbereiten(const QString &pfad);
@@ -207,7 +219,6 @@ private:
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 
     // locks
-    QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
     bool istPasswortfeld(const engine::DataSet &ds, const QString &feld) const;
     void sperren(const engine::DataSet &ds, const QString &feld, bool an);
 

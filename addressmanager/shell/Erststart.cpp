@@ -32,9 +32,10 @@ bool ErststartAusfuehren(const QString &programmschluessel)
         if (QFileInfo(pfad).isExecutable())
             ProgrammRegistrieren(name, pfad);
     }
-    const bool desktop = VerknuepfungErstellen(QString(), QString(), QString(), QStringLiteral("MerulPro"), 1, 0,
+    // Both start the program file MerulPro.
+    const bool desktop = VerknuepfungErstellen(QString(), QString(), QString(), QStringLiteral("MerulinPro"), 1, 0,
                                                QStringLiteral("DE1"));
-    const bool menue = VerknuepfungErstellen(QString(), QString(), QString(), QStringLiteral("MerulPro"), 1, 2,
+    const bool menue = VerknuepfungErstellen(QString(), QString(), QString(), QStringLiteral("Merulin"), 1, 2,
                                              QStringLiteral("SP1"));
     platform::SettingsStore::writeString(systemAbschnitt(programmschluessel), kErledigt, QStringLiteral("J"));
     return desktop && menue;

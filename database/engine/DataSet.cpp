@@ -1005,6 +1005,7 @@ void DataSet::setFilter(const QString &expression)
         checkBrowseMode();
         d->loadKeys();
         first();
+        d->notify(Change::Reset); // other rows now: views reload
     }
 }
 
@@ -1019,6 +1020,7 @@ void DataSet::setFiltered(bool filtered)
         checkBrowseMode();
         d->loadKeys();
         first();
+        d->notify(Change::Reset); // other rows now: views reload
     }
 }
 

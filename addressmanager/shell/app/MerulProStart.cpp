@@ -45,13 +45,14 @@ MerulProStart::~MerulProStart()
 
 QString MerulProStart::Anwendungstitel()
 {
-    return QStringLiteral("MerulPro Z2014.03");
+    return QStringLiteral("MerulinPro Z2014.03");
 }
 
 void MerulProStart::starten(const QStringList &argumente)
 {
     m_argumente = argumente;
-    QApplication::setApplicationDisplayName(Anwendungstitel());
+    // No application display name: the desktop would append it to every window title, and
+    // the main window's title names the program already.
     m_splash = new TFormSplash(Anwendungstitel());
     m_splash->show();
     QApplication::processEvents();
@@ -89,7 +90,10 @@ void MerulProStart::DataModuleCreate()
 
 void MerulProStart::FormCreate()
 {
-    OperationStart(QStringLiteral("MerulPro"), false);
+    // The suite knows the address manager as "Merulin": its settings key, the name other
+    // programs start it by and the sub-folder of its work folders.
+    OperationStart(QStringLiteral("Merulin"), false);
+    ProgrammschluesselSetzen(MerulProSchluessel());
     m_einstellungen = MerulProEinstellungenLesen(MerulProSchluessel());
     m_fenster = new TFormMR(*m_dm);
     m_fenster->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -97,9 +101,13 @@ void MerulProStart::FormCreate()
 
     FormPosition position;
     position.name = m_fenster->objectName();
-    position.geometrie = QRect(QPoint(10, 10), QSize(1100, 720));
-    if (const QScreen *schirm = QGuiApplication::primaryScreen())
+    // A first start fills most of the screen, at least the window's minimum.
+    QSize groesse(1400, 900);
+    if (const QScreen *schirm = QGuiApplication::primaryScreen()) {
         position.bildschirm = schirm->availableGeometry().size();
+        groesse = groesse.boundedTo(position.bildschirm * 0.92).expandedTo(m_fenster->minimumSize());
+    }
+    position.geometrie = QRect(QPoint(10, 10), groesse);
     FormPositionLaden(position, true);
     m_fenster->setGeometry(position.geometrie);
 
@@ -117,6 +125,7 @@ void MerulProStart::FormCreate()
 
 void MerulProStart::FormShow()
 {
+    m_fenster->EinstellungenImmer();
     if (IstErststart(MerulProSchluessel()))
         ErststartAusfuehren(MerulProSchluessel());
 
@@ -124,7 +133,14 @@ void MerulProStart::FormShow()
     BeispieldatenbankSicherstellen(start.ordner, start.datei);
     oeffnen(start.ordner, start.datei);
     if (!start.parameter.isEmpty())
-        ParamStart(start.parameter, *m_dm, *this);
+        parameterAusfuehren(start.parameter);
+
+    // The actions of the suite's programs that are there.
+    m_fenster->programmeAktivieren();
+    // With an appointment today the appointments page greets the user.
+    if (StartTerminSeiteZeigen(!m_argumente.isEmpty(), m_einstellungen.startTerminSeite,
+                               terminHeute && terminHeute(QDate::currentDate())))
+        m_fenster->seiteAnzeigen(13);
 
     if (m_einstellungen.bdeCheck)
         ProfilNetz();
@@ -134,6 +150,12 @@ void MerulProStart::FormShow()
 void MerulProStart::oeffnen(const QString &ordner, const QString &datei)
 {
     DatenbankOeffnen(*m_dm, ordner, datei);
+    nachDemOeffnen();
+}
+
+void MerulProStart::nachDemOeffnen()
+{
+    m_fenster->nachDemOeffnen();
     LetzteDateienAktualisieren();
 }
 
@@ -148,8 +170,16 @@ void MerulProStart::kommandozeileEmpfangen(const QStringList &argumente)
     BenutzerWertSchreiben(QStringLiteral("Mutex"), QString());
     if (text.isEmpty())
         return;
-    ParamStart(text, *m_dm, *this);
-    LetzteDateienAktualisieren();
+    parameterAusfuehren(text);
+}
+
+void MerulProStart::parameterAusfuehren(const QString &befehlszeile)
+{
+    const QString vorher = m_dm->datenbankOrdner() + m_dm->datenbankDatei();
+    ParamStart(befehlszeile, *m_dm, *this);
+    // A path on the command line may have opened another database.
+    if (m_dm->datenbankOrdner() + m_dm->datenbankDatei() != vorher)
+        nachDemOeffnen();
 }
 
 void MerulProStart::dateienAbgelegt(const QStringList &dateien)
@@ -201,12 +231,12 @@ void MerulProStart::dateiMenueAufbauen()
     m_dateiMenue->addAction(QStringLiteral("Datenbank öffnen..."), this, [this] {
         if (m_dm->Oeffnen())
             OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
-        LetzteDateienAktualisieren();
+        nachDemOeffnen();
     });
     m_dateiMenue->addAction(QStringLiteral("Neue Datenbank erstellen..."), this, [this] {
         if (m_dm->Neu())
             OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
-        LetzteDateienAktualisieren();
+        nachDemOeffnen();
     });
     m_letzteTrenner = m_dateiMenue->addSeparator();
     for (int i = 1; i <= kLetzteDateienAnzahl; ++i) {
@@ -246,6 +276,7 @@ void MerulProStart::positionSpeichern()
 {
     if (!m_fenster)
         return;
+    m_fenster->fensterEinstellungenSpeichern();
     FormPosition position;
     position.name = m_fenster->objectName();
     position.geometrie = m_fenster->geometry();
@@ -270,6 +301,11 @@ void MerulProStart::terminSeiteZeigen(const QDate &tag)
     // The appointment views take the day once they exist; the page is shown now.
     (void)tag;
     m_fenster->seiteAnzeigen(13);
+}
+
+bool StartTerminSeiteZeigen(bool mitArgumenten, bool startTerminSeite, bool terminHeute)
+{
+    return !mitArgumenten && startTerminSeite && terminHeute;
 }
 
 QString MerulProStart::zwischenablageText()

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -21,6 +22,10 @@ namespace platform {
 class SingleInstance;
 }
 
+// Page 13 at start: no first argument, the user value "StartTerminSeite" on and an appointment
+// today.
+bool StartTerminSeiteZeigen(bool mitArgumenten, bool startTerminSeite, bool terminHeute);
+
 // The start of the address manager after the single-instance check: splash, data module,
 // main window, settings, first-start tasks, the first open and the command line; then the
 // hand-over of later starts, dropped files and the recent databases of the "Datei" menu.
@@ -32,7 +37,7 @@ public:
     explicit MerulProStart(platform::SingleInstance *instanz, QObject *parent = nullptr);
     ~MerulProStart() override;
 
-    static QString Anwendungstitel(); // "MerulPro Z2014.03"
+    static QString Anwendungstitel(); // "MerulinPro Z2014.03"
 
     // Creates everything and shows the main window; the first open runs once it is shown.
     // `argumente` excludes the program name.
@@ -57,11 +62,17 @@ public:
     void terminSeiteZeigen(const QDate &tag) override;
     QString zwischenablageText() override;
 
+    // Whether an appointment file of the day exists (the appointment store answers it; without
+    // it the start never shows page 13).
+    std::function<bool(const QDate &)> terminHeute;
+
 signals:
     // FormShow has run (the first open and the command line are done).
     void gestartet();
 
 private:
+    void nachDemOeffnen();
+    void parameterAusfuehren(const QString &befehlszeile);
     void DataModuleCreate();
     void FormCreate();
     void dateiMenueAufbauen();

@@ -116,8 +116,8 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     QVERIFY(!m_start->letzteDateienAktionen().at(1)->isVisible());
 
     // First start: desktop and menu entries.
-    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulPro.desktop")));
-    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 2) + QStringLiteral("MerulPro.desktop")));
+    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulinPro.desktop")));
+    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 2) + QStringLiteral("Merulin.desktop")));
 }
 
 void TestMerulProStart::zweiterStartWirdUebergeben()
