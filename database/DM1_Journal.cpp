@@ -22,7 +22,8 @@ bool TDM::JournalEintrag(const QString &aktion, const QString &detail)
     if (!Table1->isActive() || Table1->isEmpty() || m_ordner.isEmpty())
         return false;
     const QString besitzer = Table1->asString(QStringLiteral("ID_0"));
-    if (besitzer.trimmed().isEmpty())
+    // The control record is nobody's address.
+    if (besitzer.trimmed().isEmpty() || Table1->asString(QStringLiteral("Satztyp")) == QLatin1String("#"))
         return false;
     // A view of its own: the window's sub-record views keep their page, filter and edits.
     const QDateTime jetzt = platform::now();

@@ -225,7 +225,8 @@ void TFormMR::adresseAnzeigbarPruefen()
     m_bearbeiten->setEnabled(!ohne);
     m_weitereDaten->setEnabled(!ohne);
     m_idPanel->setVisible(!ohne && m_seite != 12);
-    m_infoPanel->setEnabled(!ohne);
+    if (auto *privat = m_infoPanel->findChild<QWidget *>(QStringLiteral("PanelPrivat")))
+        privat->setEnabled(!ohne);
     bannerAktualisieren();
 }
 

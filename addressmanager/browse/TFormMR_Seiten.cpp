@@ -52,7 +52,8 @@ void anstehendSpeichern(TDM &dm, DataSet &ds)
 
 bool TFormMR::systemSchalter(const QString &name, bool vorgabe) const
 {
-    const QString wert = platform::SettingsStore::readString(m_dm.programmschluessel() + QStringLiteral("\\System"), name)
+    const QString schluessel = m_dm.programmschluessel().isEmpty() ? Programmschluessel() : m_dm.programmschluessel();
+    const QString wert = platform::SettingsStore::readString(schluessel + QStringLiteral("\\System"), name)
                              .trimmed()
                              .toLower();
     if (wert.isEmpty())

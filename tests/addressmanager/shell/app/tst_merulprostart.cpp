@@ -10,6 +10,7 @@
 #include <DataSet.h>
 #include <DatenbankPfade.h>
 #include <M_Operation.h>
+#include <SettingsStore.h>
 #include <SingleInstance.h>
 #include <TFormMR.h>
 #include <UserInteraction.h>
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,8 +106,18 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     TDM &dm = m_start->dm();
     QVERIFY(dm.AlleOpen());
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
-    QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ beispiel.db ]")));
+    // The title names the program once, and no display name lets the desktop add it again.
+    QCOMPARE(m_start->hauptfenster()->windowTitle(), QStringLiteral("MerulinPro Z2014.03  -   [ beispiel.db ]"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
+    // The suite knows the address manager's settings under "Merulin".
+    QCOMPARE(Programmschluessel(), QStringLiteral("Software\\Velbrin\\Merulin"));
+    QCOMPARE(platform::SettingsStore::readString(QStringLiteral("Software\\Velbrin\\Merulin\\Datei"),
+                                                 QStringLiteral("Name")),
+             BeispielDatei());
+    // The shown address has its page from the start.
+    QVERIFY(m_start->hauptfenster()->seitenKnopf(1)->isChecked());
+    QCOMPARE(m_start->hauptfenster()->statusText(5), beispielTabelle());
     // Every ordinary record is listed: the addresses and the link records of further addresses.
     QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen + int(beispiel::weitereAdressen().size()));
 
