@@ -70,7 +70,7 @@ TAboutBox::TAboutBox(const QString &titel, const QString &beschreibung, std::fun
     m_text->setFont(fest);
     // Room for "%-25s %16s" lines.
     m_text->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(44, QLatin1Char('x'))) + 40);
-    m_text->setMinimumHeight(QFontMetrics(fest).lineSpacing() * 12);
+    m_text->setMinimumHeight(QFontMetrics(fest).lineSpacing() * 20);
     spalte->addWidget(m_text, 1);
 
     auto *knoepfe = new QHBoxLayout;
