@@ -165,7 +165,10 @@ void TDM::TabellenClose()
     d->listeFolgt = false;
     DisableTableforScroll();
 
-    const bool schreiben = AlleOpen() && !AktuelleDatenbank().sicherungsModus && QDir(m_ordner).exists();
+    const bool warenOffen = AlleOpen();
+    if (warenOffen && Table1->isActive() && !Table1->isEmpty())
+        historieMerken(Table1->asString(QStringLiteral("ID_0")));
+    const bool schreiben = warenOffen && !AktuelleDatenbank().sicherungsModus && QDir(m_ordner).exists();
     if (schreiben) {
         QList<engine::DataSet *> reihe = {TableA.get(), TableU.get(), TableN.get(), Table1.get()};
         reihe += systemDatensaetze();
@@ -193,6 +196,8 @@ void TDM::TabellenClose()
         }
     }
     TimerLast.stop();
+    if (warenOffen)
+        HistorieSpeichern();
     m_scrollPause = false;
     m_scrollZaehler = 0;
     d->listeFolgt = true;

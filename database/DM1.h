@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Adresshistorie.h"
+#include "Passwortregeln.h"
 #include "TDMBeobachter.h"
 
 #include <QDate>
@@ -9,7 +11,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class DataSet;
@@ -22,6 +26,14 @@ struct Tabellenschema;
 // and converts the current database and carries the record rules of every table event.
 // It has no widgets: questions go through platform::frage, the window is told through
 // TDMBeobachter.
+// The message shown when the update program is not installed.
+QString UpdateProgrammFehltText(const QString &pfad);
+
+// "<ALLE>" and the filter types of "S_Filtertyp.txt" in the system-tables folder; an older
+// "S_Typ.txt" without "S_Filtertyp.txt" beside it is moved to that name first (only read
+// when umbenennen is off).
+QStringList FiltertypenLesen(const QString &systemOrdner, bool umbenennen);
+
 class TDM : public QObject
 {
     Q_OBJECT
@@ -54,6 +66,12 @@ public:
     bool Neu(const QString &wurzel, const QString &name);
     // The open dialog, then TableOpen.
     bool Oeffnen();
+    // Hand-over to the update program Migrano with the database path and "/UPDATE" or "/REP":
+    // the tables close, Migrano starts and the main window is asked to close. When Migrano is
+    // not installed, says so and changes nothing.
+    bool UpdateProgrammStarten(const QString &pfad, const QString &schalter);
+    // "Datenbank updaten / reparieren...": the current database with "/REP".
+    bool DatenbankReparieren();
     // Opens the current database with every check and repair.
     void TableOpen(bool neuOeffnen = false);
     void AllesAktualisieren() { TableOpen(true); }
@@ -68,12 +86,34 @@ public:
     // Set when the user cancelled a conversion question: the program has to end.
     bool beendenAngefordert() const { return m_beenden; }
 
+    // --- What an open prepares for the window -------------------------------------------
+    struct Auswahllisten {
+        QStringList sortierfelder;      // "Suchfeld" and the main table's field names
+        QStringList filtertypen;        // "<ALLE>" and the lines of "S_Filtertyp.txt"
+        QStringList seite9Bezeichnung;  // pick lists of pages 9 and 10 (lookup folder)
+        QStringList seite10Bezeichnung;
+        QStringList seite10Wert;
+    };
+    const Auswahllisten &auswahllisten() const;
+    // The history of visited addresses of the open database: loaded at every open, stored
+    // when the tables close.
+    const Adresshistorie &historie() const;
+    // Shows the history's selected address (located in the result list); false when the list
+    // does not hold it.
+    bool HistorieAnsteuern();
+
     // --- Passwords ---------------------------------------------------------------------
-    // Table password of the main table (access gate of the engine). Empty to remove it.
+    // Table password of the main table (access gate of the engine): asks for exclusive access,
+    // closes the tables, asks the dialog (given the main table's file name; nullopt when
+    // cancelled), sets or removes the password and opens the database again in every case.
+    bool TabellenPasswortAendern(const std::function<std::optional<PasswortEingabe>(const QString &)> &dialog);
+    // The same with the entries given (command line, tests).
     bool TabellenPasswortSetzen(const QString &passwort, const QString &wiederholung, bool setzen);
     // Internal password for scrambled fields; `bisheriges` must match a set password.
     bool InternesPasswortAendern(const QString &bisheriges, const QString &passwort,
                                  const QString &wiederholung, bool setzen);
+    // True when no internal password is set or `bisheriges` is it; else "Passwort nicht akzeptiert!".
+    bool InternesPasswortPruefen(const QString &bisheriges);
     QString internesPasswort() const { return m_internesPasswort; }
 
     // --- Record lifecycle --------------------------------------------------------------
@@ -130,8 +170,15 @@ public:
     bool notizDecodierenMoeglich(const engine::DataSet &datensatz) const;
     // Locks of one data set; after open, post and cancel.
     void FeldVeriegelungFuer(engine::DataSet &datensatz);
+    // The edit buffer holds values copied from a stored record: its scrambled fields (password
+    // fields, notes with ID_SKey) are locked, so that the post keeps them as they are.
+    void UebernommeneFelderSperren(engine::DataSet &datensatz);
     // Recreates a missing system table from its template in the program's "Default/" folder.
     bool SystemtabelleBereitstellen(const QString &datei);
+    // Restores the system tables and lists of the system-tables folder from the templates:
+    // forced, every file it lacks; unforced, only when the folder holds no file at all.
+    // Returns whether something was restored. Nothing in backup-copy mode.
+    bool SystemtabellenErsetzen(bool erzwingen);
     // The display name of a field: the user's caption from S_TabDef for "Feld..." fields of
     // the current page, the field name otherwise.
     QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
@@ -178,6 +225,7 @@ private:
     void EreignisseVerbinden();
 
     // opening
+    bool NeuAnlegen(const QString &ordner, const QString &name);
     void sessionVorbereiten(const QString &pfad);
     bool KeineAktuelleTabelle(const QString &pfad);
     bool tabelleOeffnenGeprueft(engine::DataSet &ds, const QString &ordner, const QString &datei,
@@ -189,9 +237,12 @@ private:
     bool SeitenDefinitionReparieren();
     bool AbsenderReparieren();
     void OeffnenAbschliessen();
+    void AuswahllistenLaden();
+    void historieMerken(const QString &id0);
+    void HistorieLaden();
+    void HistorieSpeichern();
     void ErgebnislisteAufbauen();
     void VorlagenAuffrischen();
-    void SystemtabellenErsetzen(bool erzwingen);
     void SteuersatzLesen();
     void SteuersatzSchreiben();
 
@@ -221,6 +272,8 @@ private:
     // locks
     bool istPasswortfeld(const engine::DataSet &ds, const QString &feld) const;
     void sperren(const engine::DataSet &ds, const QString &feld, bool an);
+    void notizsperreSetzen(const engine::DataSet &ds, bool an);
+    void passwortfelderSperren(const engine::DataSet &ds);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using engine::DataSet;
 using platform::Button;
@@ -90,7 +91,7 @@ void TDM::EreignisseVerbinden()
     for (DataSet *ds : {TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get(), Table_Absender.get()}) {
         ds->afterPost = [this](DataSet &u) {
             if (Table1->isActive() && !Table1->isEmpty())
-                beobachter().historieHinzufuegen(Table1->asString(QStringLiteral("ID_0")));
+                historieMerken(Table1->asString(QStringLiteral("ID_0")));
             FeldVeriegelungFuer(u);
             if (dm::istWahr(BenutzerWertLesen(QStringLiteral("BDESaveChanges"), QStringLiteral("N")), false))
                 u.flush();
@@ -122,17 +123,36 @@ void TDM::EreignisseVerbinden()
             d->alterOrdnerName = dm::suchbegriff(6, ds);
         beobachter().seitenPruefung();
     };
-    TableN->afterScroll = [this](DataSet &n) { SkeyCheck(n); };
-    TableU->afterScroll = [this](DataSet &u) {
-        SkeyCheck(u);
-        UnterBezeichnungNachfuehren(u);
-    };
+    TableU->afterScroll = [this](DataSet &u) { UnterBezeichnungNachfuehren(u); };
+    // The notes lock follows the current record of every table with ID_SKey, however it was
+    // reached (move, locate, open, refresh, the master moving). An edit starts from the lock of
+    // the stored record, which the edit buffer holds when the edit begins.
+    for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get()}) {
+        ds->addListener([this](DataSet &s, DataSet::Change aenderung) {
+            try {
+                if (s.state() != engine::DataSetState::Edit)
+                    SkeyCheck(s);
+                else if (aenderung == DataSet::Change::StateChanged && s.hasField(QStringLiteral("ID_SKey")))
+                    notizsperreSetzen(s, s.asBoolean(QStringLiteral("ID_SKey")));
+            } catch (const engine::EngineError &) {
+            }
+        });
+    }
     Table_Liste->afterScroll = [this](DataSet &) {
         if (d->listeFolgt)
             ListeGefolgt();
     };
 
     TableT->afterPost = [this](DataSet &t) { SeitenBeschriftungenFuellen(t); };
+    // A new format preset starts as an unnamed one-column envelope.
+    Table_Format->afterInsert = [](DataSet &f) {
+        const std::pair<const char *, QVariant> vorgaben[] = {
+            {"Name", QStringLiteral("Unbenannt")}, {"Spalten", 1}, {"ERand", 5}, {"K", QStringLiteral("B")}};
+        for (const auto &[feld, wert] : vorgaben) {
+            if (f.hasField(QLatin1String(feld)))
+                f.setValue(QLatin1String(feld), wert);
+        }
+    };
     Table_Format->beforePost = [this](DataSet &f) {
         f.setString(QStringLiteral("K"), beobachter().etikettenUmschlagSeite() ? QStringLiteral("E") : QStringLiteral("B"));
     };
@@ -151,6 +171,10 @@ void TDM::EreignisseVerbinden()
 void TDM::protokollieren(const QString &aktion)
 {
     if (!ProtokollAktiv())
+        return;
+    // A backup or local copy gets no files of its own: its log is written only when it exists.
+    const QString log = Protokolldatei();
+    if (IstSicherungsKopie(QFileInfo(log).absolutePath() + QLatin1Char('/')) && !QFileInfo::exists(log))
         return;
     const bool satz = Table1->isActive() && (!Table1->isEmpty() || Table1->isEditing());
     const QString id = satz ? Table1->asString(QStringLiteral("ID_0")) : QString();
@@ -450,7 +474,7 @@ void TDM::NachHauptsatzPost(DataSet &ds, bool geloescht)
     m_postModus = PostModus::Normal;
     m_benutzerBearbeitet = false;
     if (!ds.isEmpty()) {
-        beobachter().historieHinzufuegen(ds.asString(QStringLiteral("ID_0")));
+        historieMerken(ds.asString(QStringLiteral("ID_0")));
         d->alterOrdnerName = dm::suchbegriff(6, ds);
     }
     FeldVeriegelungFuer(ds);

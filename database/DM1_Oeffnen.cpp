@@ -7,6 +7,7 @@
 #include "DMNeueDatenbank.h"
 #include "DataSet.h"
 #include "M_LogDatei.h"
+#include "M_Ostral_Start.h"
 #include "M_Operation.h"
 #include "M_Tabelle.h"
 #include "M_Umwandlung.h"
@@ -64,9 +65,10 @@ bool TDM::Neu()
 {
     QString wurzel = m_ordner.isEmpty() ? QString() : elternOrdner(m_ordner);
     QString name = QStringLiteral("neue_adressen");
+    // The dialog keeps itself open until the name is allowed; then the new folder exists.
     if (!beobachter().neueDatenbankDialog(wurzel, name))
         return false;
-    return Neu(wurzel, name);
+    return NeuAnlegen(PfadNormieren(wurzel, true) + name + QLatin1Char('/'), name);
 }
 
 bool TDM::Neu(const QString &wurzel, const QString &name)
@@ -76,14 +78,19 @@ bool TDM::Neu(const QString &wurzel, const QString &name)
         platform::frage(pruefung.meldung, MessageKind::Information, Button::Ok);
         return false;
     }
+    return NeuAnlegen(pruefung.ordner, pruefung.name);
+}
+
+bool TDM::NeuAnlegen(const QString &ordner, const QString &name)
+{
     TabellenClose();
     try {
-        DatenbankTabellenAnlegen(pruefung.ordner, pruefung.name);
+        DatenbankTabellenAnlegen(ordner, name);
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), MessageKind::Error);
         return false;
     }
-    setAktuelleDatenbank(pruefung.ordner, pruefung.datei);
+    setAktuelleDatenbank(ordner, name + QStringLiteral(".db"));
     TableOpen(false);
     return AlleOpen();
 }
@@ -163,8 +170,7 @@ bool TDM::KeineAktuelleTabelle(const QString &pfad)
 {
     switch (beobachter().keineAktuelleTabelle(pfad)) {
     case TDMBeobachter::Form8Wahl::Update:
-        ProgrammStarten(Programmpfad() + QStringLiteral("Migrano"), QStringList{pfad, QStringLiteral("/UPDATE")});
-        beobachter().hauptfensterSchliessen();
+        UpdateProgrammStarten(pfad, QStringLiteral("/UPDATE"));
         break;
     case TDMBeobachter::Form8Wahl::AndereOeffnen:
         Oeffnen();
@@ -176,6 +182,41 @@ bool TDM::KeineAktuelleTabelle(const QString &pfad)
         break;
     }
     return false;
+}
+
+QString UpdateProgrammFehltText(const QString &pfad)
+{
+    return QStringLiteral("Das Update-Programm \"Migrano\" wurde nicht gefunden.\n"
+                          "Es wird im Programmordner \"")
+        + Programmpfad()
+        + QStringLiteral("\" erwartet oder muss sich dort einmal registriert haben.\n\n"
+                         "Die Datenbank \"")
+        + pfad + QStringLiteral("\" wurde nicht verändert.");
+}
+
+bool TDM::UpdateProgrammStarten(const QString &pfad, const QString &schalter)
+{
+    if (ProgrammPfad(QStringLiteral("Migrano")).isEmpty()) {
+        platform::meldung(UpdateProgrammFehltText(pfad), MessageKind::Warning);
+        return false;
+    }
+    // The update program needs the database to itself.
+    const bool warOffen = AlleOpen();
+    TabellenClose();
+    if (!GeschwisterStarten(QStringLiteral("Migrano"), {pfad, schalter})) {
+        if (warOffen)
+            AllesAktualisieren();
+        return false;
+    }
+    beobachter().hauptfensterSchliessen();
+    return true;
+}
+
+bool TDM::DatenbankReparieren()
+{
+    if (m_ordner.isEmpty() || m_datei.isEmpty())
+        return false;
+    return UpdateProgrammStarten(dateiPfad(m_ordner, m_datei), QStringLiteral("/REP"));
 }
 
 // --- Opening the database's tables -----------------------------------------------------
@@ -208,6 +249,9 @@ bool TDM::detailOeffnen(engine::DataSet &ds, const QString &kennung, const QStri
 {
     const QString pfad = m_ordner + datei;
     if (!dateiVorhanden(m_ordner, datei)) {
+        // A backup or local copy gets no new files: a missing deletion log stays closed.
+        if (!nachfragen && AktuelleDatenbank().sicherungsModus)
+            return true;
         bool anlegen = !nachfragen;
         if (nachfragen) {
             const DatenbankPfade &p = AktuelleDatenbank();
@@ -243,6 +287,8 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     if (!QDir(ordner).exists())
         return false;
 
+    // "DB öffnen" of the main table's open goes into this database's log.
+    ProtokollDatenbankSetzen(ordner, info.fileName());
     try {
         if (!tabelleOeffnenGeprueft(*Table1, ordner, info.fileName(), QStringLiteral("ID_0")))
             throw engine::EngineError(QString());
@@ -253,7 +299,6 @@ bool TDM::TabellenOeffnen(const QString &pfad)
 
     setAktuelleDatenbank(ordner, info.fileName());
     AktuelleDatenbankSetzen(DatenbankPfadeErmitteln(m_ordner, m_datei, m_programmschluessel));
-    ProtokollDatenbankSetzen(m_ordner, m_datei);
     const DatenbankPfade &p = AktuelleDatenbank();
 
     // Masters first, so every detail opens already limited to its master's record.
@@ -361,8 +406,9 @@ bool TDM::StrukturReparieren(bool neuOeffnen)
     };
     const DatenbankPfade &p = AktuelleDatenbank();
 
-    // a. Deletion log of an old layout: a new empty one.
-    if (engine::indexOfField(TableD->fieldDefs(), QStringLiteral("TableTyp")) < 0) {
+    // a. Deletion log of an old layout: a new empty one (a copy is left as it is).
+    if (!p.sicherungsModus && TableD->isActive()
+        && engine::indexOfField(TableD->fieldDefs(), QStringLiteral("TableTyp")) < 0) {
         TableD->close();
         TabellenDateienLoeschen(dateiPfad(m_ordner, p.deleteTabelle));
         if (neuEinlesen())
@@ -395,7 +441,7 @@ bool TDM::StrukturReparieren(bool neuOeffnen)
     if (SeitenDefinitionReparieren() && neuEinlesen())
         return true;
     const QString favoriten = p.listenOrdner + QStringLiteral("Favoriten.db");
-    if (!QFileInfo::exists(favoriten)) {
+    if (!p.sicherungsModus && !QFileInfo::exists(favoriten)) {
         try {
             TabelleAnlegen(favoriten, ListenSchema());
         } catch (const engine::EngineError &) {
@@ -412,6 +458,14 @@ bool TDM::SeitenDefinitionReparieren()
 {
     const QString ordner = SystemtabellenOrdner();
     const QString datei = QStringLiteral("S_TabDef.DB");
+    if (AktuelleDatenbank().sicherungsModus) {
+        // A copy is shown as it is: no template, no repair.
+        if (dateiVorhanden(ordner, datei)) {
+            TableT->setTable(ordner, QFileInfo(dateiPfad(ordner, datei)).fileName());
+            TableT->open();
+        }
+        return false;
+    }
     if (!dateiVorhanden(ordner, datei))
         SystemtabelleBereitstellen(datei);
     try {
@@ -480,7 +534,7 @@ bool TDM::SeitenDefinitionReparieren()
 
 bool TDM::AbsenderReparieren()
 {
-    if (!Table_Absender->isActive())
+    if (!Table_Absender->isActive() || AktuelleDatenbank().sicherungsModus)
         return false;
     const QString pfad = Table_Absender->filePath();
     try {
@@ -518,6 +572,7 @@ void TDM::OeffnenAbschliessen()
             if (dateiVorhanden(ordner, datei))
                 TabelleOeffnen(*ds, dateiPfad(ordner, datei), QStringLiteral("ID_0"));
         }
+        AuswahllistenLaden();
         VorlagenAuffrischen();
         ErgebnislisteAufbauen();
         GeburtstagslisteAufbauen();
@@ -526,12 +581,16 @@ void TDM::OeffnenAbschliessen()
     }
     if (!AlleOpen())
         return;
-    DatenbankVerknuepfungAnlegen(p);
+    if (!p.sicherungsModus)
+        DatenbankVerknuepfungAnlegen(p);
     setAktuelleSeite(1);
+    HistorieLaden();
     if (Table1->isActive() && Table1->asString(QStringLiteral("Satztyp")) == QLatin1String("#"))
         ListeGefolgt();
     ScrollEnde();
     TimerLast.start();
+    statusleisteAktualisieren();
+    beobachter().oeffnenAbgeschlossen();
 }
 
 // Address layouts and the district table older than the program's own get replaced.
@@ -549,7 +608,7 @@ void TDM::VorlagenAuffrischen()
     }
     const QString bezirk = dateiPfad(SystemtabellenOrdner(), QStringLiteral("S_Bezirk.db"));
     const QDateTime bezirkDatum = DateiDatum(bezirk);
-    if (bezirkDatum.isValid() && bezirkDatum < QDateTime(QDate(2011, 8, 4), QTime(0, 0))) {
+    if (!AktuelleDatenbank().sicherungsModus && bezirkDatum.isValid() && bezirkDatum < QDateTime(QDate(2011, 8, 4), QTime(0, 0))) {
         DateiSichern(bezirk, QStringLiteral("04.08.2011"), false);
         TabellenDateienLoeschen(bezirk);
         SystemtabelleBereitstellen(QStringLiteral("S_Bezirk.db"));
@@ -566,7 +625,8 @@ void TDM::ErgebnislisteAufbauen()
                    + QStringLiteral("\" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
     QueryS->open();
     Table_Liste->close();
-    engine::BatchCopy::copy(*QueryS, temp, QStringLiteral("temp_liste.db"));
+    engine::BatchCopy::copy(*QueryS, temp, QStringLiteral("temp_liste.db"), engine::BatchCopy::Mode::Create,
+                            ListenlaufFortschritt(QStringLiteral("Adressliste")));
     QueryS->close();
     Table_Liste->setTable(temp, QStringLiteral("temp_liste.db"));
     Table_Liste->open();

@@ -64,6 +64,6 @@ void TDM::TimerLastTimer()
     if (m_verweilZaehler > dm::systemZahl(m_programmschluessel, QStringLiteral("LezterSatzTime"), 8)) {
         m_verweilZaehler = 0;
         if (Table1->isActive() && !Table1->isEmpty())
-            beobachter().historieHinzufuegen(Table1->asString(QStringLiteral("ID_0")));
+            historieMerken(Table1->asString(QStringLiteral("ID_0")));
     }
 }

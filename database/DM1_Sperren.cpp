@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "Identifikation.h"
 #include "M_Operation.h"
+#include "Passwortregeln.h"
 #include "Session.h"
 #include "Table.h"
 #include "UserInteraction.h"
@@ -64,22 +65,23 @@ void TDM::sperren(const DataSet &ds, const QString &feld, bool an)
         d->gesperrt[&ds].remove(feld.toLower());
 }
 
+void TDM::passwortfelderSperren(const DataSet &ds)
+{
+    if (&ds == TableN.get())
+        return;
+    for (const QString &f : ds.fieldNames()) {
+        if (istPasswortfeld(ds, f))
+            sperren(ds, f, true);
+    }
+}
+
 void TDM::FeldVeriegelungFuer(DataSet &ds)
 {
-    if (!ds.isActive())
+    // The locks of a record being edited change only through the internal password.
+    if (!ds.isActive() || ds.isEditing())
         return;
     d->gesperrt.remove(&ds);
-    if (&ds != TableN.get()) {
-        for (const QString &f : ds.fieldNames()) {
-            if (istPasswortfeld(ds, f))
-                sperren(ds, f, true);
-        }
-    }
-    if (ds.hasField(QStringLiteral("ID_SKey"))) {
-        const bool verschluesselt = !ds.isEmpty() && ds.asBoolean(QStringLiteral("ID_SKey"));
-        sperren(ds, QStringLiteral("ID_SKey"), verschluesselt);
-        sperren(ds, QStringLiteral("Notizen"), verschluesselt);
-    }
+    passwortfelderSperren(ds);
     SkeyCheck(ds);
 }
 
@@ -89,14 +91,30 @@ void TDM::FeldVeriegelung()
         FeldVeriegelungFuer(*ds);
 }
 
+void TDM::UebernommeneFelderSperren(DataSet &ds)
+{
+    if (!ds.isActive())
+        return;
+    passwortfelderSperren(ds);
+    if (ds.hasField(QStringLiteral("ID_SKey")))
+        notizsperreSetzen(ds, ds.asBoolean(QStringLiteral("ID_SKey")));
+}
+
+// Browsing, the lock is the shown record's ID_SKey. While a record is edited it keeps what the
+// stored record had when the edit began (only the internal password lifts it), so that the
+// post knows whether the notes hold scrambled text or text the user typed. A new record starts
+// unlocked (NeuerSatzGrundwerte).
 void TDM::SkeyCheck(DataSet &datensatz)
 {
-    if (!datensatz.isActive() || !datensatz.hasField(QStringLiteral("ID_SKey")))
+    if (!datensatz.isActive() || !datensatz.hasField(QStringLiteral("ID_SKey")) || datensatz.isEditing())
         return;
-    const bool sperre = !datensatz.isEmpty() && datensatz.asBoolean(QStringLiteral("ID_SKey"))
-        && !datensatz.isEditing();
-    sperren(datensatz, QStringLiteral("ID_SKey"), sperre);
-    sperren(datensatz, QStringLiteral("Notizen"), sperre);
+    notizsperreSetzen(datensatz, !datensatz.isEmpty() && datensatz.asBoolean(QStringLiteral("ID_SKey")));
+}
+
+void TDM::notizsperreSetzen(const DataSet &datensatz, bool an)
+{
+    sperren(datensatz, QStringLiteral("ID_SKey"), an);
+    sperren(datensatz, QStringLiteral("Notizen"), an);
 }
 
 bool TDM::notizDecodierenMoeglich(const DataSet &datensatz) const
@@ -189,56 +207,62 @@ void TDM::SteuersatzSchreiben()
 
 // --- passwords -------------------------------------------------------------------------
 
-namespace {
-const QString kUngleich = QStringLiteral("Die beiden Passwörter stimmen nicht überein\rBitte geben Sie diese neu ein.\r"
-                                         "Achten Sie auf Groß- und Kleinschreibung");
-const QString kGesetzt = QStringLiteral("       Passwort gesetzt !       ");
-const QString kGeloescht = QStringLiteral("       Passwort gelöscht !       ");
-} // namespace
+bool TDM::InternesPasswortPruefen(const QString &bisheriges)
+{
+    if (m_internesPasswort.isEmpty() || bisheriges == m_internesPasswort)
+        return true;
+    platform::meldung(QStringLiteral("Passwort nicht akzeptiert!"), MessageKind::Error);
+    return false;
+}
 
 bool TDM::InternesPasswortAendern(const QString &bisheriges, const QString &passwort,
                                   const QString &wiederholung, bool setzen)
 {
-    if (!m_internesPasswort.isEmpty() && bisheriges != m_internesPasswort) {
-        platform::meldung(QStringLiteral("Passwort nicht akzeptiert!"), MessageKind::Error);
+    if (!InternesPasswortPruefen(bisheriges))
         return false;
-    }
-    if (passwort.isEmpty() || passwort.size() != wiederholung.size())
+    if (!InternesPasswortOkMoeglich({passwort, wiederholung, setzen}))
         return false; // OK stays disabled in the dialog
     if (passwort != wiederholung) {
-        platform::meldung(kUngleich, MessageKind::Error);
+        platform::meldung(PasswoerterUngleichText(), MessageKind::Error);
         return false;
     }
-    m_internesPasswort = setzen ? passwort.left(15) : QString();
+    m_internesPasswort = setzen ? passwort.left(kPasswortHoechstlaenge) : QString();
     try {
         SteuersatzSchreiben();
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), MessageKind::Error);
         return false;
     }
-    platform::meldung(setzen ? kGesetzt : kGeloescht);
+    platform::meldung(setzen ? PasswortGesetztText() : PasswortGeloeschtText());
     ListeGefolgt();
     return true;
 }
 
 bool TDM::TabellenPasswortSetzen(const QString &passwort, const QString &wiederholung, bool setzen)
 {
-    if (platform::frage(QStringLiteral("Sie müssen sicherstellen das die Datenbank kein anderer Benutzer geöffnet hat,\n"
-                                       "oder in zweiter Instanz von Ihnen geöffnet ist. (exklusiver Zugriff)"),
-                        MessageKind::Information, Button::Ok | Button::Cancel)
-        != Button::Ok)
+    return TabellenPasswortAendern(
+        [&](const QString &) { return std::optional<PasswortEingabe>(PasswortEingabe{passwort, wiederholung, setzen}); });
+}
+
+bool TDM::TabellenPasswortAendern(const std::function<std::optional<PasswortEingabe>(const QString &)> &dialog)
+{
+    if (platform::frage(ExklusivZugriffText(), MessageKind::Information, Button::Ok | Button::Cancel) != Button::Ok)
         return false;
     TabellenClose();
     bool erfolg = false;
-    if (setzen && passwort != wiederholung) {
-        platform::meldung(kUngleich, MessageKind::Error);
+    const std::optional<PasswortEingabe> eingabe = dialog(m_datei);
+    if (!eingabe) {
+        // cancelled: nothing changes
+    } else if (eingabe->setzen && eingabe->passwort != eingabe->wiederholung) {
+        platform::meldung(PasswoerterUngleichText(), MessageKind::Error);
     } else {
+        const QString passwort = eingabe->setzen ? eingabe->passwort.left(kPasswortHoechstlaenge) : QString();
         try {
             engine::Table tabelle(m_ordner, m_datei);
-            tabelle.setPassword(setzen ? passwort.left(15) : QString());
-            if (setzen)
-                engine::Session::instance().addPassword(passwort.left(15));
-            platform::meldung(setzen ? kGesetzt : kGeloescht);
+            tabelle.setPassword(passwort);
+            if (eingabe->setzen)
+                engine::Session::instance().addPassword(passwort);
+            platform::meldung(eingabe->setzen ? PasswortGesetztText() : PasswortGeloeschtText());
             erfolg = true;
         } catch (const engine::EngineError &e) {
             platform::meldung(e.message(), MessageKind::Error);

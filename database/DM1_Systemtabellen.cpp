@@ -69,6 +69,8 @@ bool TDM::SystemtabelleBereitstellen(const QString &datei)
     const QString ziel = SystemtabellenOrdner() + datei;
     if (QFileInfo::exists(engine::resolveTableFile(SystemtabellenOrdner(), datei)))
         return true;
+    if (AktuelleDatenbank().sicherungsModus) // a backup or local copy gets no new files
+        return false;
     const QString vorlage = Programmpfad() + QStringLiteral("Default/Tabellenvorlagen/") + datei
         + QStringLiteral(".vorlage");
     try {
@@ -80,12 +82,19 @@ bool TDM::SystemtabelleBereitstellen(const QString &datei)
     return FehlendeDateiErsetzen(ziel, QStringLiteral("SystemTabellen"), false);
 }
 
-void TDM::SystemtabellenErsetzen(bool erzwingen)
+bool TDM::SystemtabellenErsetzen(bool erzwingen)
 {
-    // The text lists of the system folder come as files, the tables from their templates.
-    (void)erzwingen;
-    FehlendeDateienKopieren(Programmpfad() + QStringLiteral("Default/SystemTabellen/"), SystemtabellenOrdner(),
-                            QString());
+    if (AktuelleDatenbank().sicherungsModus)
+        return false;
+    // Unforced, only an empty system-tables folder is filled; forced, every file it lacks is
+    // restored. The text lists come as files, the tables from their templates.
+    const QString ordner = SystemtabellenOrdner();
+    auto anzahl = [&ordner] { return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System).size(); };
+    const qsizetype vorher = anzahl();
+    if (!erzwingen && vorher > 0)
+        return false;
+    FehlendeDateienKopieren(Programmpfad() + QStringLiteral("Default/SystemTabellen/"), ordner, QString());
     for (const QString &datei : kSystemtabellen)
         SystemtabelleBereitstellen(datei);
+    return anzahl() > vorher;
 }

@@ -28,6 +28,8 @@ struct TDM::Impl {
     // command line running at the same time must not replace them under an open data set.
     std::unique_ptr<QTemporaryDir> arbeitsOrdner;
     QString geloeschteId; // main record being deleted, until its after-delete ran
+    Adresshistorie historie;
+    TDM::Auswahllisten auswahllisten;
 };
 
 namespace dm {

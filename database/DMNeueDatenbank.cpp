@@ -17,13 +17,11 @@ QString NeuerDatenbanknameBeiOk(const QString &eingabe)
     return NeuerDatenbankname(punkt >= 0 ? eingabe.left(punkt) : eingabe);
 }
 
-QString NeueDatenbankVorschau(const QString &name)
+QStringList NeueDatenbankVorschau(const QString &eingabe)
 {
-    const QString n = NeuerDatenbankname(name);
-    return QStringList{n + QStringLiteral(".db"), n + QStringLiteral("_unter.db"),
-                       n + QStringLiteral("_notizen.db"), n + QStringLiteral("_listen"),
-                       n + QStringLiteral("_bilder")}
-        .join(QLatin1Char('\n'));
+    const QString n = NeuerDatenbanknameBeiOk(eingabe);
+    return {n + QStringLiteral(".db"), n + QStringLiteral("_unter.db"), n + QStringLiteral("_notizen.db"),
+            n + QStringLiteral("_listen"), n + QStringLiteral("_bilder")};
 }
 
 NeueDatenbankPruefung NeueDatenbankPruefen(const QString &wurzel, const QString &eingabe)

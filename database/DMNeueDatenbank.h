@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The rules of the new-database dialog, without the dialog.
 
@@ -11,8 +12,9 @@ QString NeuerDatenbankname(const QString &eingabe);
 // Name as OK takes it: a file extension is cut off first, then the name is cleaned.
 QString NeuerDatenbanknameBeiOk(const QString &eingabe);
 
-// The labels shown under the name: name + ".db", "_unter.db", "_notizen.db", "_listen", "_bilder".
-QString NeueDatenbankVorschau(const QString &name);
+// The labels shown under the name as the user types: name + ".db", "_unter.db", "_notizen.db",
+// "_listen", "_bilder", with the name as OK will take it (so the preview names what is made).
+QStringList NeueDatenbankVorschau(const QString &eingabe);
 
 struct NeueDatenbankPruefung {
     bool zulaessig = false;

@@ -2,6 +2,7 @@
 
 #include <IniFile.h>
 #include <M_OrdnerWahl.h>
+#include <M_Ostral_Start.h>
 #include <M_Operation.h>
 #include <SettingsStore.h>
 
@@ -202,13 +203,18 @@ bool DatenbankVerknuepfungAnlegen(const DatenbankPfade &pfade)
 {
     if (QFileInfo::exists(pfade.verknuepfung))
         return true;
-    // The desktop opens the main table with its associated program, as the shell would.
+    // The address manager opens the main table; an installation it cannot find is looked up on
+    // the search path by its name.
+    QString programm = AdressprogrammPfad();
+    if (programm.isEmpty())
+        programm = ProgrammDateiname(QStringLiteral("Merulin"));
     QString ziel = pfade.datenbankOrdner + pfade.haupttabelle;
     // One argument in command-line quoting: a quote inside the path is tripled.
     const QString argument = QLatin1Char('"') + ziel.replace(QStringLiteral("\""), QStringLiteral("\"\"\""))
                              + QLatin1Char('"');
-    return VerknuepfungSpeichern(QStringLiteral("xdg-open"), argument,
-                                 pfade.datenbankOrdner, pfade.name, pfade.verknuepfung)
+    return VerknuepfungSpeichern(programm, argument, pfade.datenbankOrdner,
+                                 QStringLiteral("Adressdatenbank ") + pfade.name + QStringLiteral(" öffnen"),
+                                 pfade.verknuepfung)
            && QFileInfo::exists(pfade.verknuepfung);
 }
 

@@ -82,8 +82,8 @@ bool IstReservierterTabellenname(const QString &dateiname);
 // per-database settings file; missing keys take their defaults.
 SuchbegriffFelder SuchbegriffFelderLesen(const QString &einstellungsDatei);
 
-// Writes the shortcut <root>/<name>.db.desktop, which opens the main table with its
-// associated program, when it is missing. Returns whether the shortcut exists afterwards.
+// Writes the shortcut <root>/<name>.db.desktop, which starts the address manager on the main
+// table (AdressprogrammPfad), when it is missing. Returns whether the shortcut exists afterwards.
 bool DatenbankVerknuepfungAnlegen(const DatenbankPfade &pfade);
 
 // Folder changers of the current database: the user chooses a new folder (the old folder's

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace engine {
 class DataSet;
 class Query;
@@ -92,6 +94,11 @@ QStringList FeldlisteText(const engine::DataSet &datensatz);
 QString FeldHinweis(const QString &feldname, int groesse);
 // Width of the column that fills the grid: grid width minus the other columns minus 20.
 int SpalteAuffuellen(int gitterBreite, const QList<int> &andereSpalten);
+
+// Progress of a list run for engine::BatchCopy: clears the cancel flag, shows the progress
+// window (titel) once a result holds abAnzahl rows or more, and stops the copy when the user
+// cancels (the list then holds the rows found so far).
+std::function<bool(int, int)> ListenlaufFortschritt(const QString &titel, int abAnzahl = 5000);
 
 // --- Structure listing -----------------------------------------------------------------
 struct StrukturFeld {

@@ -1,6 +1,8 @@
 // Field classes, type names and the printable structure listing.
 #include "M_Tabelle.h"
 
+#include "M_Balken.h"
+
 #include <FieldDef.h>
 
 #include <M_Operation.h>
@@ -37,6 +39,21 @@ QString FeldtypName(int typNummer)
 QString FeldHinweis(const QString &feldname, int groesse)
 {
     return feldname + QStringLiteral(" (") + QString::number(groesse) + QStringLiteral(")|");
+}
+
+std::function<bool(int, int)> ListenlaufFortschritt(const QString &titel, int abAnzahl)
+{
+    Abbruch = false;
+    return [titel, abAnzahl](int kopiert, int gesamt) {
+        if (gesamt < abAnzahl)
+            return true;
+        if (!balken().sichtbar())
+            balken().setTitel(titel);
+        balken().Pos(kopiert, gesamt);
+        if (kopiert >= gesamt)
+            balken().Schliessen();
+        return !Abbruch.load();
+    };
 }
 
 int SpalteAuffuellen(int gitterBreite, const QList<int> &andereSpalten)

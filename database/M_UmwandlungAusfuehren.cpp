@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EngineError.h"
+#include "M_Balken.h"
 #include "Query.h"
 
 #include <QDir>
@@ -41,17 +42,27 @@ void datenAktionAnwenden(engine::DataSet &satz, const Umwandlungsaktion &a)
 }
 
 // Walks every record once and applies the data actions in their order, posting each record.
+// The progress window runs; "Abbrechen" stops the step (it is then undone from its backup).
 void datenBewegen(const QString &ordner, const QString &datei, const QList<Umwandlungsaktion> &aktionen)
 {
     engine::DataSet satz(ordner, datei);
     satz.open();
+    const int anzahl = satz.recordCount();
+    int nummer = 0;
+    Abbruch = false;
+    balken().setTitel(QStringLiteral("Datenbank-Update"));
+    balken().setInfo(datei);
     for (satz.first(); !satz.eof(); satz.next()) {
+        balken().Pos(++nummer, anzahl);
+        if (Abbruch)
+            throw engine::Abort();
         satz.edit();
         for (const Umwandlungsaktion &a : aktionen)
             datenAktionAnwenden(satz, a);
         satz.post();
     }
     satz.close();
+    balken().Schliessen();
 }
 
 void schrittAnwenden(const Umwandlungsschritt &schritt, const QString &ordner, const QString &datei)
@@ -123,11 +134,16 @@ bool UmwandlungsschrittAusfuehren(const Umwandlungsschritt &schritt, const QStri
         if (fehler)
             *fehler = e.message();
     } catch (const engine::Abort &) {
+        balken().Schliessen();
         if (fehler)
-            fehler->clear();
+            *fehler = Abbruch ? QStringLiteral("Das Datenbank-Update wurde abgebrochen.") : QString();
     }
-    if (!zurueckkopieren(sicherung, tabelle) && fehler)
+    const bool abgebrochen = Abbruch.exchange(false);
+    const bool zurueck = zurueckkopieren(sicherung, tabelle);
+    if (fehler && !zurueck)
         *fehler += QStringLiteral("\nDie Tabelle konnte nicht aus der Sicherung \"") + sicherung
             + QStringLiteral("\" zurückgeschrieben werden.");
+    else if (fehler && abgebrochen)
+        *fehler += QStringLiteral(" Die Tabelle wurde aus der Sicherung zurückgeschrieben.");
     return false;
 }

@@ -46,6 +46,8 @@ public:
         return false;
     }
     // The new-database dialog; returns false when cancelled. root is preset, name "neue_adressen".
+    // It stays open until the name is allowed: on true, name is the cleaned name and the
+    // empty folder root + name + "/" exists.
     virtual bool neueDatenbankDialog(QString &wurzel, QString &name)
     {
         (void)wurzel;
@@ -60,4 +62,6 @@ public:
     virtual bool etikettenUmschlagSeite() { return false; }
     // The document list of the person folder is cleared before a new record.
     virtual void dokumentlisteLeeren() {}
+    // An open ran its finish step: the lists of TDM::auswahllisten() are new.
+    virtual void oeffnenAbgeschlossen() {}
 };

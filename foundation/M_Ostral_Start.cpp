@@ -108,6 +108,17 @@ QString ProgrammPfad(const QString &name)
     return istProgramm(pfad) ? pfad : QString();
 }
 
+QString AdressprogrammPfad()
+{
+    const QString gewaehlt = BenutzerWertLesen(QStringLiteral("Adressprogramm"), QStringLiteral("Merulin")).trimmed();
+    for (const QString &name : {gewaehlt, QStringLiteral("Merulin"), ProgrammDateiname(QStringLiteral("Merulin"))}) {
+        const QString pfad = name.isEmpty() ? QString() : ProgrammPfad(name);
+        if (!pfad.isEmpty())
+            return pfad;
+    }
+    return {};
+}
+
 bool ProgrammRegistrieren(const QString &name, const QString &pfad)
 {
     const QString key = Velbrin + name;

@@ -20,6 +20,11 @@ QString ProgrammVorgabe(const QString &name);
 // The executable file name of a suite name ("SQL-Editor" -> "Querent").
 QString ProgrammDateiname(const QString &name);
 
+// The address manager as the suite starts it: the program named by the user value
+// "Adressprogramm" (default "Merulin"), registered or beside the running executable; also found
+// under its executable name. Empty when there is none.
+QString AdressprogrammPfad();
+
 // Writes path as the default value of "Software\Velbrin\" + name when the stored value is
 // empty or names a missing file. Returns whether it wrote.
 bool ProgrammRegistrieren(const QString &name, const QString &pfad);

@@ -123,7 +123,8 @@ bool writeDesktopLink(const QString &file, const DesktopLink &link)
     const QString name = link.name.isEmpty() ? QFileInfo(file).completeBaseName() : link.name;
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\n");
     text += QStringLiteral("Name=") + escapeValue(name) + u'\n';
-    if (!link.description.isEmpty())
+    // A comment that repeats the name tells nothing (and validators warn about it).
+    if (!link.description.isEmpty() && link.description != name)
         text += QStringLiteral("Comment=") + escapeValue(link.description) + u'\n';
     text += QStringLiteral("Exec=") + escapeValue(execLine(link.target, link.arguments)) + u'\n';
     if (!link.workingFolder.isEmpty())

@@ -12,7 +12,7 @@ struct DesktopLink {
     QString target;         // program or document path
     QStringList arguments;  // handed over one by one (quoted in Exec as the format requires)
     QString workingFolder;
-    QString description;    // Comment
+    QString description;    // Comment; not written when it equals the name
     QString name;           // Name; the file's base name when empty
 };
 

@@ -2,6 +2,7 @@
 
 #include "DM1.h"
 #include "DataSet.h"
+#include "FeldHinweise.h"
 #include "VerknuepfungsAuswahl.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@ FeldBindung::FeldBindung(TDM &dm, DataSet *datensatz, const QString &feld, QWidg
         if (!m_schreibt)
             anzeigen();
     });
+    DatenfeldZuordnen(widget, m_ds, m_feld);
     widget->installEventFilter(this);
     if (auto *zeile = qobject_cast<QLineEdit *>(widget)) {
         connect(zeile, &QLineEdit::textEdited, this, &FeldBindung::textGeaendert);

@@ -376,6 +376,7 @@ bool UnterKopieren(TDM &dm, int zielSeite)
     try {
         ok = inAnsichtSchreiben(dm, u2, idA, [&](DataSet &ziel) {
             mapKopieren(quelle, ziel);
+            dm.UebernommeneFelderSperren(ziel);
             ziel.setString(QStringLiteral("ID_1"), id0(*dm.Table1));
             ziel.setString(QStringLiteral("ID_A"), idA);
             ziel.setString(QStringLiteral("ID_U"), buchstabe);
@@ -418,6 +419,7 @@ bool UnterUebertragen(TDM &dm, int seite)
     try {
         ok = inAnsichtSchreiben(dm, u2, haupt, [&](DataSet &ziel) {
             mapKopieren(quelle, ziel);
+            dm.UebernommeneFelderSperren(ziel);
             ziel.setString(QStringLiteral("ID_1"), verknuepft);
             ziel.setString(QStringLiteral("ID_A"), haupt);
             ziel.setString(QStringLiteral("ID_U"), buchstabe);
@@ -556,6 +558,7 @@ bool UnterZuAdresse(TDM &dm, const QString &zielId, bool kopieren)
     const QVariantMap quelle = satzAlsMap(ds);
     ds.append();
     mapKopieren(quelle, ds);
+    dm.UebernommeneFelderSperren(ds);
     if (!notiz)
         ds.setString(QStringLiteral("ID_A"), quelle.value(QStringLiteral("ID_A")).toString());
     ds.setString(QStringLiteral("ID_U"), quelle.value(QStringLiteral("ID_U")).toString());
@@ -581,6 +584,7 @@ bool HauptsatzDuplizieren(TDM &dm)
     const QVariantMap quelle = satzAlsMap(h);
     h.append();
     mapKopieren(quelle, h);
+    dm.UebernommeneFelderSperren(h);
     h.setString(QStringLiteral("Name"), quelle.value(QStringLiteral("Name")).toString() + QStringLiteral(" (Neu)"));
     return dm.Posten(h);
 }

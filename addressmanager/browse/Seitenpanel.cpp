@@ -1,9 +1,11 @@
 #include "Seitenpanel.h"
 
+#include "Auswahlspalten.h"
 #include "DM1.h"
 #include "DataSet.h"
 #include "DataSetModel.h"
 #include "FeldBindung.h"
+#include "FeldHinweise.h"
 #include "M_SatzRegeln.h"
 #include "VerknuepfungsAuswahl.h"
 
@@ -169,8 +171,10 @@ QWidget *Seitenpanel::reiheAufbauen(const Feldreihe &reihe, QWidget *eltern)
         }
         QWidget *w = feldWidget(e, zeile);
         w->setObjectName(name);
-        if (!e.hinweis.isEmpty())
+        if (!e.hinweis.isEmpty()) {
             w->setToolTip(e.hinweis);
+            w->setProperty("tag", kEigenerHinweisTag); // FeldHinweise keeps it
+        }
         layout->addWidget(w, e.art == Feldart::Haken ? 0 : 1);
         auto *bindung = new FeldBindung(m_dm, datensatzFuer(m_dm, e.quelle), e.feld, w);
         bindung->setNurLesen(e.nurLesen);
@@ -226,10 +230,18 @@ void Seitenpanel::listeAufbauen()
     m_liste = new QTableView(this);
     m_liste->setObjectName(QStringLiteral("DBGrid4_%1").arg(m_seite));
     m_listenModell = new engine::DataSetModel(m_listenDaten, m_liste);
-    m_liste->setModel(m_listenModell);
+    if (m_seite == 9 || m_seite == 10) {
+        m_auswahl = new Auswahlspalten(m_dm, m_listenDaten, m_liste);
+        m_auswahl->setSourceModel(m_listenModell);
+        m_liste->setModel(m_auswahl);
+        m_liste->setItemDelegate(new AuswahlDelegat(m_liste));
+    } else {
+        m_liste->setModel(m_listenModell);
+    }
     m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_liste->setEditTriggers(m_auswahl ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                       : QAbstractItemView::NoEditTriggers);
     m_liste->verticalHeader()->hide();
     m_liste->horizontalHeader()->setStretchLastSection(true);
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -250,6 +262,8 @@ void Seitenpanel::spaltenAnpassen()
     QStringList sichtbar{QStringLiteral("Bezeichnung")};
     if (m_seite == 9)
         sichtbar.prepend(QStringLiteral("Datum"));
+    if (m_seite == 10)
+        sichtbar.append(QStringLiteral("Wert"));
     for (int c = 0; c < m_listenModell->columnCount(); ++c) {
         const QString feld = m_listenModell->headerData(c, Qt::Horizontal).toString();
         m_liste->setColumnHidden(c, !sichtbar.contains(feld, Qt::CaseInsensitive));
@@ -284,6 +298,12 @@ void Seitenpanel::inhaltSetzen(QWidget *inhalt)
     m_rollen->hide();
     static_cast<QHBoxLayout *>(layout())->insertWidget(0, inhalt, 1);
     inhalt->show();
+}
+
+void Seitenpanel::setAuswahlliste(const QString &feld, const QStringList &eintraege)
+{
+    if (m_auswahl)
+        m_auswahl->setListe(feld, eintraege);
 }
 
 void Seitenpanel::anzeigen()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class Auswahlspalten;
 class FeldBindung;
 class QLabel;
 class QTableView;
@@ -43,6 +44,8 @@ public:
     void inhaltSetzen(QWidget *inhalt);
     // Shows the fields of the current records again.
     void anzeigen();
+    // Pages 9 and 10: the list's column of that field is edited with this pick list.
+    void setAuswahlliste(const QString &feld, const QStringList &eintraege);
 
     static engine::DataSet *datensatzFuer(TDM &dm, Feldquelle quelle);
 
@@ -61,6 +64,7 @@ private:
     QList<QPair<QLabel *, QString>> m_benutzerLabels;
     QTableView *m_liste = nullptr;
     engine::DataSetModel *m_listenModell = nullptr;
+    Auswahlspalten *m_auswahl = nullptr; // pages 9 and 10
     engine::DataSet *m_listenDaten = nullptr;
     QWidget *m_extra = nullptr;
     QWidget *m_extra2 = nullptr;

@@ -2,7 +2,7 @@
 
 #include "DM1.h"
 #include "DataSet.h"
-#include "Fensterposition.h"
+#include "FensterPosition.h"
 #include "M_Seiten.h"
 #include "UserInteraction.h"
 
@@ -78,7 +78,7 @@ TForm17::TForm17(TDM &dm, DataSet &datensatz, int gruppe, QWidget *parent)
     const QScreen *bildschirm = QGuiApplication::primaryScreen();
     const int grenze = bildschirm ? int(bildschirm->availableGeometry().height() / 1.2) : 700;
     resize(520, qMin(hoehe, grenze));
-    FensterpositionVerwalten(this);
+    PositionMerken(this);
 }
 
 TForm17::~TForm17() = default;

@@ -4,7 +4,7 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "FeldBindung.h"
-#include "Fensterposition.h"
+#include "FensterPosition.h"
 #include "M_SatzRegeln.h"
 #include "M_Seiten.h"
 #include "Suchbegriff.h"
@@ -109,7 +109,7 @@ TForm18::TForm18(TDM &dm, const QString &seitenname, QWidget *parent)
     connect(schliessen, &QPushButton::clicked, this, &TForm18::reject);
     neuenAnfuegen();
     resize(qMax(width(), 560), qMax(height(), 480));
-    FensterpositionVerwalten(this, true);
+    PositionMerken(this, true);
 }
 
 TForm18::~TForm18()

@@ -7,6 +7,7 @@
 #include "DataSetModel.h"
 #include "DatensatzNavigator.h"
 #include "FeldBindung.h"
+#include "M_LogDatei.h"
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
 
@@ -342,6 +343,7 @@ void TFormMR::menueAufbauen()
     satz->addAction(QStringLiteral("Letzte Adresse"), QKeySequence(Qt::ALT | Qt::Key_End), this,
                     [this] { listeBewegen(K::Letzter); });
 
+    optionenMenueAufbauen();
     programmMenueAufbauen();
     hilfeMenueAufbauen();
 }
@@ -510,6 +512,8 @@ void TFormMR::dropEvent(QDropEvent *event)
 
 void TFormMR::closeEvent(QCloseEvent *event)
 {
+    if (!m_dm.datenbankOrdner().isEmpty())
+        ProtokollKuerzen(3500, 1000);
     for (DataSet *ds : {m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()}) {
         if (!ds->isActive() || !ds->isEditing())
             continue;

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QStackedWidget;
@@ -189,6 +190,22 @@ public:
     bool anredeAusAnsicht(QString &anrede) override;
     void detailAnsichtenPausieren(bool pausiert) override;
     void dokumentlisteLeeren() override {}
+    bool neueDatenbankDialog(QString &wurzel, QString &name) override;
+    Form8Wahl keineAktuelleTabelle(const QString &pfad) override;
+    void ordnerZeigen(const QString &ordner) override;
+    void oeffnenAbgeschlossen() override;
+
+    // --- Database commands ---------------------------------------------------------------
+    // Adds "Alles neu einlesen", "Passwort...", "Explorer - Datenbank-Pfad" and the hidden
+    // "Datenbank updaten / reparieren..." to the program's "Datei" menu.
+    void datenbankBefehleEinfuegen(QMenu *datei);
+    void AllesNeuEinlesen();
+    void TabellenPasswort();            // "Passwort..."
+    void InternesPasswort();            // "Passwort für verschlüsselte Felder festlegen/ändern"
+    void DatenbankUpdatenReparieren();  // hand-over to the update program with "/REP"
+    void ExplorerDatenbankPfad();
+    // The menu "Optionen" (disabled in a backup or local copy).
+    QMenu *optionenMenue() const { return m_optionen; }
 
     // Status-bar panel texts 0..5 (date, record-type filter, list name, counts, record
     // number, path of the active table).
@@ -257,6 +274,8 @@ private:
     void listenAuswahlFolgen();
     void schnellsucheAusfuehren();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
+    void optionenMenueAufbauen();
+    bool untersatzGesperrt(const engine::DataSet &ds) const;
 
     TDM &m_dm;
     int m_seite = 1;
@@ -294,6 +313,7 @@ private:
     QPointer<TForm19> m_loeschen;
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
+    QMenu *m_optionen = nullptr;
 
     QSplitter *m_teiler = nullptr;
     QWidget *m_links = nullptr;

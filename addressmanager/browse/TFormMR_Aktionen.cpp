@@ -9,6 +9,7 @@
 #include "DataSetModel.h"
 #include "M_Operation.h"
 #include "M_Seiten.h"
+#include "M_Tabelle.h"
 #include "Query.h"
 #include "Seitenpanel.h"
 #include "Seiteninhalt.h"
@@ -56,7 +57,8 @@ bool TFormMR::listeAusSql(const QString &sql, const QString &listenName)
         abfrage.setSql(sql);
         abfrage.open();
         liste.close();
-        engine::BatchCopy::copy(abfrage, temp, QStringLiteral("temp_liste.db"));
+        engine::BatchCopy::copy(abfrage, temp, QStringLiteral("temp_liste.db"), engine::BatchCopy::Mode::Create,
+                                ListenlaufFortschritt(QStringLiteral("Adressliste")));
         abfrage.close();
         liste.setTable(temp, QStringLiteral("temp_liste.db"));
         liste.open();
@@ -247,7 +249,7 @@ void TFormMR::Action_TabelleH_Datensatz_NeuExecute()
     case 6:
     case 7:
     case 8: {
-        if (!hatSatz(*m_dm.Table1) || !m_dm.TableA->isActive())
+        if (!hatSatz(*m_dm.Table1) || !m_dm.TableA->isActive() || untersatzGesperrt(*m_dm.TableU))
             break;
         AKTIV_FESTLEGUNG(m_dm.TableA.get());
         QString seitenname = Seitenname(m_seite);
@@ -264,7 +266,7 @@ void TFormMR::Action_TabelleH_Datensatz_NeuExecute()
     case 9:
     case 10:
     case 11:
-        if (m_aktiv)
+        if (m_aktiv && !untersatzGesperrt(*m_aktiv))
             anfuegen(*m_aktiv);
         break;
     default:
@@ -277,7 +279,7 @@ bool TFormMR::Action_TabelleU_Untertabelle_DatensatzloeschenExecute(bool nachfra
 {
     DataSet *ds = aktivArt() == AktivArt::Unter ? m_aktiv
                                                 : (m_seite == 10 || m_seite == 11 ? m_dm.TableN.get() : m_dm.TableU.get());
-    if (!ds || !hatSatz(*ds))
+    if (!ds || !hatSatz(*ds) || untersatzGesperrt(*ds))
         return false;
     if (ds->isEditing())
         ds->cancel();

@@ -308,6 +308,8 @@ bool TFormMR::seite5Selbstlink()
 
 bool TFormMR::vorBearbeitung(DataSet &ds)
 {
+    if (untersatzGesperrt(ds))
+        return false;
     if (m_seite == 5 && (&ds == m_dm.TableU.get() || &ds == m_dm.TableA.get()) && !seite5Selbstlink())
         return false;
     m_dm.setBenutzerBearbeitet(true);

@@ -6,6 +6,7 @@
 #include <DataSet.h>
 #include <EngineError.h>
 #include <M_Operation.h>
+#include <SettingsStore.h>
 
 #include <QDir>
 #include <QLocale>
@@ -192,6 +193,8 @@ bool BeispieldatenbankAnlegen(const QString &wurzel, QString *fehler)
         Schreiber schreiber(dm);
         alleSchreiben(schreiber);
         dm.TabellenClose();
+        // Writing the examples is no visit: the user starts without a history.
+        platform::SettingsStore::deleteKey(Adresshistorie::Schluessel(dm.programmschluessel(), QStringLiteral("beispiel")));
         if (!schreiber.fehler.isEmpty())
             return melden(schreiber.fehler);
     } catch (const engine::EngineError &e) {

@@ -4,6 +4,7 @@
 #include <M_Ostral_Start.h>
 #include <SettingsStore.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -14,6 +15,18 @@ QString systemAbschnitt(const QString &programmschluessel)
 }
 
 const QString kErledigt = QStringLiteral("ErststartErledigt");
+
+// A desktop or menu entry that starts the running program (the program file MerulPro).
+bool eintragSchreiben(const QString &ordnerCode, int art, const QString &name)
+{
+    const QString ordner = SpezialOrdner(ordnerCode, art);
+    if (ordner.isEmpty())
+        return false;
+    const QString datei = ordner + name + QStringLiteral(".desktop");
+    return VerknuepfungSpeichern(QCoreApplication::applicationFilePath(), QString(), Programmpfad(),
+                                 QStringLiteral("Adressen verwalten, suchen und anschreiben"), datei)
+        && QFileInfo::exists(datei);
+}
 
 } // namespace
 
@@ -32,11 +45,8 @@ bool ErststartAusfuehren(const QString &programmschluessel)
         if (QFileInfo(pfad).isExecutable())
             ProgrammRegistrieren(name, pfad);
     }
-    // Both start the program file MerulPro.
-    const bool desktop = VerknuepfungErstellen(QString(), QString(), QString(), QStringLiteral("MerulinPro"), 1, 0,
-                                               QStringLiteral("DE1"));
-    const bool menue = VerknuepfungErstellen(QString(), QString(), QString(), QStringLiteral("Merulin"), 1, 2,
-                                             QStringLiteral("SP1"));
+    const bool desktop = eintragSchreiben(QStringLiteral("DE1"), 0, QStringLiteral("MerulinPro"));
+    const bool menue = eintragSchreiben(QStringLiteral("SP1"), 2, QStringLiteral("Merulin"));
     platform::SettingsStore::writeString(systemAbschnitt(programmschluessel), kErledigt, QStringLiteral("J"));
     return desktop && menue;
 }

@@ -8,6 +8,6 @@
 bool IstErststart(const QString &programmschluessel);
 
 // Registers the suite's programs that lie beside this one, writes the desktop entry
-// "MerulinPro" and the applications-menu entry "Merulin" and marks the first start as done. Returns whether
-// both entries exist afterwards.
+// "MerulinPro" and the applications-menu entry "Merulin" (both start MerulPro) and marks the
+// first start as done. Returns whether both entries exist afterwards.
 bool ErststartAusfuehren(const QString &programmschluessel);

@@ -29,7 +29,8 @@ QList<FieldPair> matchFields(const FieldDefs &source, const FieldDefs &target, B
 
 } // namespace
 
-int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString &targetFile, Mode mode)
+int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString &targetFile, Mode mode,
+                    const Progress &progress)
 {
     if (!source.isActive())
         source.open();
@@ -69,8 +70,13 @@ int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString 
     SqliteStatement insert(connection->handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                      .arg(QLatin1String(kDataTable), columns.join(QLatin1String(", ")),
                                                           marks.join(QLatin1String(", "))));
-    const int count = source.recordCount();
-    for (int row = 0; row < count; ++row) {
+    const int total = source.recordCount();
+    int count = total;
+    for (int row = 0; row < total; ++row) {
+        if (progress && row % 100 == 0 && row > 0 && !progress(row, total)) {
+            count = row;
+            break;
+        }
         for (int i = 0; i < pairs.size(); ++i) {
             const QVariant value = source.valueAt(row, pairs.at(i).source);
             insert.bind(i + 1, fieldvalue::fromValue(pairs.at(i).target, value));
@@ -81,6 +87,8 @@ int BatchCopy::copy(DataSet &source, const QString &targetFolder, const QString 
         insert.reset();
     }
     transaction.commit();
+    if (progress && count == total)
+        progress(total, total);
     return count;
 }
 

@@ -2,6 +2,8 @@
 
 #include "DataSet.h"
 
+#include <functional>
+
 namespace engine {
 
 // Copies every record of a source (table or query result, from its first record, ignoring
@@ -10,13 +12,16 @@ namespace engine {
 //   Append:  the target must exist; fields are matched by name, auto-increment fields and
 //            fields without a partner are skipped.
 // The copy runs in one transaction: it is all there or not at all.
+// A progress function is called every 100 records and at the end with the records copied so
+// far and the total; when it returns false the copy stops there and keeps what it copied.
 class BatchCopy
 {
 public:
     enum class Mode { Create, Append };
+    using Progress = std::function<bool(int copied, int total)>;
 
     static int copy(DataSet &source, const QString &targetFolder, const QString &targetFile,
-                    Mode mode = Mode::Create);
+                    Mode mode = Mode::Create, const Progress &progress = {});
 };
 
 } // namespace engine

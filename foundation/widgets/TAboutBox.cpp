@@ -1,6 +1,6 @@
 #include "TAboutBox.h"
 
-#include "Fensterposition.h"
+#include "FensterPosition.h"
 
 #include <M_Operation.h>
 
@@ -84,7 +84,7 @@ TAboutBox::TAboutBox(const QString &titel, const QString &beschreibung, std::fun
     knoepfe->addWidget(ok);
     knoepfe->addWidget(m_mehr);
     spalte->addLayout(knoepfe);
-    FensterpositionVerwalten(this);
+    PositionMerken(this);
 }
 
 QString TAboutBox::Herstellerzeile()

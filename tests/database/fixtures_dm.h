@@ -20,7 +20,9 @@ class AufzeichnenderBeobachter : public TDMBeobachter
 public:
     QStringList historie;
     QStringList form8;
+    Form8Wahl form8Antwort = Form8Wahl::Abbrechen;
     int beenden = 0;
+    int schliessen = 0;
     int pausen = 0;
     int blinken = 0;
     QString titel;
@@ -30,8 +32,9 @@ public:
     Form8Wahl keineAktuelleTabelle(const QString &pfad) override
     {
         form8.append(pfad);
-        return Form8Wahl::Abbrechen;
+        return form8Antwort;
     }
+    void hauptfensterSchliessen() override { ++schliessen; }
     void detailAnsichtenPausieren(bool pausiert) override { pausen += pausiert ? 1 : 0; }
     void titelSetzen(const QString &t) override { titel = t; }
     void jahrestagBlinken(bool an) override { blinken += an ? 1 : 0; }

@@ -26,6 +26,7 @@ private slots:
     void leereBeschriftungen();
     void nurInLokalerKopie();
     void tabellenPasswort();
+    void tabellenPasswortDialog();
 
 private:
     void oeffnen();
@@ -181,6 +182,41 @@ void TestDmOeffnen::tabellenPasswort()
     QVERIFY(ui.messageTexts().contains(QStringLiteral("       Passwort gelöscht !       ")));
     QVERIFY(!engine::Table(db->pfad()).hasPassword());
     engine::Session::instance().removePassword("abc");
+}
+
+// The window's way: the question first, then the dialog on closed tables; the database
+// opens again whether the dialog was cancelled or not.
+void TestDmOeffnen::tabellenPasswortDialog()
+{
+    QString gefragt;
+    bool offenImDialog = true;
+    auto dialog = [&](std::optional<PasswortEingabe> antwort) {
+        return [&, antwort](const QString &haupttabelle) {
+            gefragt = haupttabelle;
+            offenImDialog = dm->Table1->isActive();
+            return antwort;
+        };
+    };
+    ui.clear();
+    ui.queueButton(Button::Cancel);
+    QVERIFY(!dm->TabellenPasswortAendern(dialog(PasswortEingabe{"abc", "abc", true})));
+    QVERIFY(gefragt.isEmpty()); // refused at the question: no dialog
+    QVERIFY(dm->AlleOpen());
+
+    ui.clear();
+    QVERIFY(!dm->TabellenPasswortAendern(dialog(std::nullopt)));
+    QCOMPARE(gefragt, QStringLiteral("adr.db"));
+    QVERIFY(!offenImDialog);
+    QVERIFY(dm->AlleOpen());
+    QVERIFY(!engine::Table(db->pfad()).hasPassword());
+    QCOMPARE(ui.messageTexts(), QStringList{ExklusivZugriffText()});
+
+    QVERIFY(dm->TabellenPasswortAendern(dialog(PasswortEingabe{"sehr-langes-passwort", "sehr-langes-passwort", true})));
+    QVERIFY(engine::Session::instance().passwords().contains(QStringLiteral("sehr-langes-pas")));
+    QVERIFY(dm->AlleOpen());
+    QVERIFY(dm->TabellenPasswortAendern(dialog(PasswortEingabe{QString(), QString(), false})));
+    QVERIFY(!engine::Table(db->pfad()).hasPassword());
+    engine::Session::instance().removePassword(QStringLiteral("sehr-langes-pas"));
 }
 
 QTEST_GUILESS_MAIN(TestDmOeffnen)

@@ -1,6 +1,9 @@
 #include "fixtures_dm.h"
 
 #include "Clock.h"
+#include "M_Balken.h"
+#include "M_Ostral_Start.h"
+#include "SettingsStore.h"
 #include "UserInteraction.h"
 
 #include <QCryptographicHash>
@@ -23,6 +26,9 @@ private slots:
     void layout2004BleibtUnberuehrt();
     void unbekannteGroesse();
     void aktuelleTabelleOhneFrage();
+    void abbrechenImFortschritt();
+    void updateProgramm_data();
+    void updateProgramm();
 
 private:
     QStringList fragen() const;
@@ -196,6 +202,73 @@ void TestDmUmwandlung::aktuelleTabelleOhneFrage()
     TDM dm;
     QVERIFY(dm.RecordTest(db.pfad()));
     QVERIFY(ui.asked().isEmpty());
+}
+
+// "Abbrechen" in the progress window of a step undoes the step from its backup.
+void TestDmUmwandlung::abbrechenImFortschritt()
+{
+    TestDatenbank db;
+    db.altesLayoutAnlegen(4166);
+    for (int i = 0; i < 30; ++i)
+        db.satzEinfuegen({{"ID_0", QString::number(1000000000000000LL + i)}, {"Name", "Bode"}});
+    ScriptedBalken balkenAnzeige;
+    balkenAnzeige.abbrechenBei(10);
+    setBalken(&balkenAnzeige);
+
+    TDM dm;
+    AufzeichnenderBeobachter fenster;
+    dm.setBeobachter(&fenster);
+    QVERIFY(!dm.RecordTest(db.pfad()));
+    setBalken(nullptr);
+    QCOMPARE(db.satzgroesse(), 4166);
+    QCOMPARE(balkenAnzeige.gezeigteZaehler().first(), QStringLiteral("1 von 30"));
+    QVERIFY(!balkenAnzeige.gezeigteZaehler().contains(QStringLiteral("11 von 30")));
+    QVERIFY(ui.messageTexts().last().startsWith(QStringLiteral("Das Datenbank-Update wurde abgebrochen.")));
+    QVERIFY(!Abbruch);
+    QCOMPARE(db.sicherungsOrdner().size(), 1);
+}
+
+void TestDmUmwandlung::updateProgramm_data()
+{
+    QTest::addColumn<bool>("vorhanden");
+    QTest::newRow("Migrano fehlt") << false;
+    QTest::newRow("Migrano vorhanden") << true;
+}
+
+// "Datenbank - Update..." of the window "Mitteilung" hands the file to the update program.
+void TestDmUmwandlung::updateProgramm()
+{
+    QFETCH(bool, vorhanden);
+    TestDatenbank db;
+    db.anlegen();
+    TabelleAnlegen(db.pfad(), {{{QStringLiteral("ID_0"), QStringLiteral("CHAR(16)")}}, {}});
+    const QString programm = db.wurzel + QStringLiteral("Migrano");
+    const QString ausgabe = db.wurzel + QStringLiteral("argumente.txt");
+    if (vorhanden) {
+        QFile skript(programm);
+        QVERIFY(skript.open(QIODevice::WriteOnly));
+        skript.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(ausgabe).toUtf8());
+        skript.close();
+        skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
+        platform::SettingsStore::writeString(QStringLiteral("Software\\Velbrin\\Migrano"), QString(), programm);
+    }
+    TDM dm;
+    AufzeichnenderBeobachter fenster;
+    fenster.form8Antwort = TDMBeobachter::Form8Wahl::Update;
+    dm.setBeobachter(&fenster);
+    QVERIFY(!dm.RecordTest(db.pfad()));
+    platform::SettingsStore::deleteKey(QStringLiteral("Software\\Velbrin\\Migrano"));
+    if (!vorhanden) {
+        QCOMPARE(ui.messageTexts().last(), UpdateProgrammFehltText(db.pfad()));
+        QCOMPARE(fenster.schliessen, 0);
+        return;
+    }
+    QCOMPARE(fenster.schliessen, 1);
+    auto gestartetMit = [&ausgabe] {
+        QFile f(ausgabe);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QTRY_COMPARE(gestartetMit(), db.pfad() + QStringLiteral("\n/UPDATE\n"));
 }
 
 QTEST_GUILESS_MAIN(TestDmUmwandlung)

@@ -1,5 +1,6 @@
 // Table utilities that work on files, settings and field lists, and the file set of a database.
 #include <DatenbankPfade.h>
+#include <M_Balken.h>
 #include <M_Tabelle.h>
 #include <Schema.h>
 
@@ -10,6 +11,7 @@
 #include <Process.h>
 #include <Query.h>
 #include <SettingsStore.h>
+#include <BatchCopy.h>
 #include <Table.h>
 #include <UserInteraction.h>
 
@@ -165,18 +167,49 @@ private slots:
         QCOMPARE(f.dokname.at(0), QStringLiteral("Name"));
     }
 
+    void verknuepfung_data()
+    {
+        QTest::addColumn<QString>("adressprogramm"); // user value "Adressprogramm"; empty: not set
+        QTest::addColumn<QString>("registriert");    // suite name the stand-in is registered under
+        QTest::addColumn<bool>("gefunden");
+        QTest::newRow("registered address manager") << "" << "Merulin" << true;
+        QTest::newRow("program chosen by the user value") << "Adressen2" << "Adressen2" << true;
+        QTest::newRow("nothing registered") << "" << "" << false;
+    }
+
     void verknuepfung()
     {
+        QFETCH(QString, adressprogramm);
+        QFETCH(QString, registriert);
+        QFETCH(bool, gefunden);
         QTemporaryDir tmp;
-        // A blank and a quote in the folder must reach the opener as one argument.
+        const QString programm = tmp.path() + "/bin/Adressen";
+        QVERIFY(QDir().mkpath(tmp.path() + "/bin"));
+        QFile stellvertreter(programm);
+        QVERIFY(stellvertreter.open(QIODevice::WriteOnly));
+        stellvertreter.write("#!/bin/sh\n");
+        stellvertreter.close();
+        QVERIFY(stellvertreter.setPermissions(stellvertreter.permissions() | QFileDevice::ExeOwner));
+        for (const char *name : {"Merulin", "MerulPro", "Adressen2"})
+            platform::SettingsStore::deleteKey("Software\\Velbrin\\" + QString::fromLatin1(name));
+        platform::SettingsStore::deleteValue("Software\\Velbrin\\User", "Adressprogramm");
+        if (!registriert.isEmpty())
+            QVERIFY(platform::SettingsStore::writeString("Software\\Velbrin\\" + registriert, QString(), programm));
+        if (!adressprogramm.isEmpty())
+            QVERIFY(platform::SettingsStore::writeString("Software\\Velbrin\\User", "Adressprogramm", adressprogramm));
+
+        // A blank and a quote in the folder must reach the address manager as one argument.
         const QString ordner = tmp.path() + "/Meine \"Daten\"/kunden/";
         const DatenbankPfade p = DatenbankPfadeErmitteln(ordner, "kunden.db", "Software\\Velbrin\\T");
         QVERIFY(DatenbankVerknuepfungAnlegen(p));
         QCOMPARE(p.verknuepfung, tmp.path() + "/Meine \"Daten\"/kunden.db.desktop");
         const auto link = platform::readDesktopLink(p.verknuepfung);
         QVERIFY(link);
-        QCOMPARE(link->target, QStringLiteral("xdg-open"));
+        // Not found, the program is left to the search path under its executable name.
+        QCOMPARE(link->target, gefunden ? programm : QStringLiteral("MerulPro"));
         QCOMPARE(link->arguments, QStringList{ordner + "kunden.db"});
+        QCOMPARE(link->workingFolder, ordner);
+        QCOMPARE(link->description, QStringLiteral("Adressdatenbank kunden öffnen"));
 
         // An existing shortcut is the user's and stays as it is.
         QFile f(p.verknuepfung);
@@ -551,6 +584,46 @@ private slots:
         QCOMPARE(FeldHinweis("Name", 80), QStringLiteral("Name (80)|"));
         QCOMPARE(SpalteAuffuellen(500, {100, 80}), 300);
         QCOMPARE(MemoTextNormieren("  a\nb\rc\r\nd  "), QStringLiteral("a\r\nb\r\nc\r\nd"));
+    }
+
+    // A list run shows the progress window only for long results; "Abbrechen" keeps the rows
+    // copied so far.
+    void listenlaufFortschritt_data()
+    {
+        QTest::addColumn<int>("abAnzahl");
+        QTest::addColumn<int>("abbrechenBei");
+        QTest::addColumn<int>("kopiert");
+        QTest::addColumn<QString>("letzterZaehler");
+        QTest::newRow("kurze Liste ohne Fenster") << 1000 << -1 << 250 << QString();
+        QTest::newRow("lange Liste bis zum Ende") << 50 << -1 << 250 << QStringLiteral("250 von 250");
+        QTest::newRow("abgebrochen") << 50 << 100 << 100 << QStringLiteral("100 von 250");
+    }
+    void listenlaufFortschritt()
+    {
+        QFETCH(int, abAnzahl);
+        QFETCH(int, abbrechenBei);
+        QFETCH(int, kopiert);
+        QFETCH(QString, letzterZaehler);
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + "/";
+        QList<QStringList> zeilen;
+        for (int i = 0; i < 250; ++i)
+            zeilen << QStringList{QString::number(1000000000000000LL + i), QStringLiteral("Name %1").arg(i)};
+        tabelle(ordner, "quelle.db", ListenSchema(), zeilen);
+        ScriptedBalken anzeige;
+        anzeige.abbrechenBei(abbrechenBei);
+        setBalken(&anzeige);
+        Abbruch = true; // left over from an earlier run: the list run clears it
+        engine::DataSet quelle(ordner, "quelle.db");
+        quelle.open();
+        const int anzahl = engine::BatchCopy::copy(quelle, ordner, "liste.db", engine::BatchCopy::Mode::Create,
+                                                   ListenlaufFortschritt(QStringLiteral("Adressliste"), abAnzahl));
+        setBalken(nullptr);
+        Abbruch = false;
+        QCOMPARE(anzahl, kopiert);
+        QCOMPARE(engine::Table(ordner + "liste.db").recordCount(), kopiert);
+        QCOMPARE(anzeige.gezeigteZaehler().value(anzeige.gezeigteZaehler().size() - 1), letzterZaehler);
+        QVERIFY(!anzeige.sichtbar());
     }
 };
 

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,6 +250,13 @@ private slots:
         QCOMPARE(link->target, exe);
         QCOMPARE(link->arguments, (QStringList{QStringLiteral("/FTP"), QStringLiteral("a b")}));
         QCOMPARE(link->description, QStringLiteral("Mein Prog /FTP"));
+        QProcess pruefen;
+        pruefen.setProcessChannelMode(QProcess::MergedChannels);
+        pruefen.start(QStringLiteral("desktop-file-validate"), {datei});
+        QVERIFY(pruefen.waitForFinished(30000));
+        const QByteArray befund = pruefen.readAll();
+        QVERIFY2(pruefen.exitStatus() == QProcess::NormalExit && pruefen.exitCode() == 0 && befund.trimmed().isEmpty(),
+                 befund.constData());
         QVERIFY(!VerknuepfungErstellen(exe, QString(), QStringLiteral(" /FTP"),
                                        QStringLiteral("Mein Prog"), 3, 1, QStringLiteral("SP1")));
         QVERIFY(!QFile::exists(datei));

@@ -3,6 +3,7 @@
 #include "M_Umwandlung.h"
 
 #include "DataSet.h"
+#include "M_Operation.h"
 #include "Table.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,14 @@ class TestMerulDm : public QObject
     QTemporaryDir m_tmp;
     QString m_tabelle;
 
+    // Notizen of a main record as stored, read without the data module.
+    QString gespeicherteNotiz(const QString &id) const
+    {
+        engine::DataSet roh(m_tmp.path() + "/adr/", "adr.db");
+        roh.open();
+        return roh.locate("ID_0", id) ? roh.asString("Notizen") : QStringLiteral("<fehlt>");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -62,6 +71,28 @@ private slots:
         f = felder(merul({"zeigen", m_tabelle, id}).aus);
         QCOMPARE(f.value("Suchfeld"), QStringLiteral("Bode Anna Bonn"));
         QCOMPARE(f.value("ID_Statistik"), QStringLiteral("1"));
+    }
+
+    // Changing another field of an address with locked notes leaves the stored notes as they
+    // are, however often; the notes themselves are refused.
+    void gesperrteNotizenBleiben()
+    {
+        const QString gesperrt =
+            merul({"anlegen", m_tabelle, "Anrede=Herr", "Name=Geheim", "ID_SKey=true", "Notizen=geheim"}).aus.trimmed();
+        const QString offen = merul({"anlegen", m_tabelle, "Anrede=Frau", "Name=Offen", "Notizen=offen"}).aus.trimmed();
+        const QString verschluesselt = gespeicherteNotiz(gesperrt);
+        QVERIFY(verschluesselt != QLatin1String("geheim"));
+        QCOMPARE(Verschluesseln(verschluesselt, false), QStringLiteral("geheim"));
+        for (int i = 1; i <= 3; ++i) {
+            for (const QString &id : {offen, gesperrt})
+                QCOMPARE(merul({"aendern", m_tabelle, id, QStringLiteral("Telefon=12%1").arg(i)}).status, 0);
+            QCOMPARE(gespeicherteNotiz(gesperrt), verschluesselt);
+            QCOMPARE(gespeicherteNotiz(offen), QStringLiteral("offen"));
+        }
+        const Lauf notiz = merul({"aendern", m_tabelle, gesperrt, "Notizen=klar"});
+        QCOMPARE(notiz.status, 1);
+        QVERIFY2(notiz.fehler.contains("Das Feld Notizen ist gesperrt."), qPrintable(notiz.fehler));
+        QCOMPARE(gespeicherteNotiz(gesperrt), verschluesselt);
     }
 
     void fehler_data()

@@ -67,6 +67,22 @@ private slots:
         QCOMPARE(platform::desktopLinkFile(lnk), desktop);
     }
 
+    // A comment repeating the name is left out.
+    void kommentarGleichName()
+    {
+        QTemporaryDir dir;
+        const QString datei = dir.filePath(QStringLiteral("MerulPro.desktop"));
+        platform::DesktopLink link;
+        link.target = QStringLiteral("/p");
+        link.description = QStringLiteral("MerulPro");
+        QVERIFY(platform::writeDesktopLink(datei, link));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("Name=MerulPro\n"));
+        QVERIFY(!text.contains("Comment="));
+    }
+
     void ohneExecKeinLink()
     {
         QTemporaryDir dir;

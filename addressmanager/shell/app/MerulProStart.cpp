@@ -12,7 +12,11 @@
 #include <DatenbankPfade.h>
 #include <M_Operation.h>
 #include <M_Tabelle.h>
+#include <M_Balken.h>
+#include <M_CopyDialog.h>
 #include <SingleInstance.h>
+#include <TBalken.h>
+#include <TCopyDialog.h>
 #include <TFormMR.h>
 #include <UserInteraction.h>
 
@@ -36,6 +40,10 @@ MerulProStart::MerulProStart(platform::SingleInstance *instanz, QObject *parent)
 MerulProStart::~MerulProStart()
 {
     FensterNachVorneSetzen({});
+    setBalken(nullptr);
+    setKopierFrage(nullptr);
+    m_kopierDialog.reset();
+    m_balken.reset();
     // The main window shows the data module's tables: it goes first.
     delete m_fenster.data();
     if (m_dm)
@@ -98,6 +106,11 @@ void MerulProStart::FormCreate()
     m_fenster = new TFormMR(*m_dm);
     m_fenster->setAttribute(Qt::WA_DeleteOnClose, false);
     m_fenster->setWindowTitle(Anwendungstitel());
+    // Progress of long operations and the copy-or-move question get their windows.
+    m_balken = std::make_unique<TBalken>(m_fenster);
+    setBalken(m_balken.get());
+    m_kopierDialog = std::make_unique<TCopyDialog>(m_fenster);
+    setKopierFrage(m_kopierDialog.get());
 
     FormPosition position;
     position.name = m_fenster->objectName();
@@ -125,6 +138,7 @@ void MerulProStart::FormCreate()
 
 void MerulProStart::FormShow()
 {
+    NetzVerzeichnisKorrektur();
     m_fenster->EinstellungenImmer();
     if (IstErststart(MerulProSchluessel()))
         ErststartAusfuehren(MerulProSchluessel());
@@ -153,9 +167,9 @@ void MerulProStart::oeffnen(const QString &ordner, const QString &datei)
     nachDemOeffnen();
 }
 
+// The window has shown the opened database's address already (the data module tells it).
 void MerulProStart::nachDemOeffnen()
 {
-    m_fenster->nachDemOeffnen();
     LetzteDateienAktualisieren();
 }
 
@@ -238,6 +252,8 @@ void MerulProStart::dateiMenueAufbauen()
             OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
         nachDemOeffnen();
     });
+    m_dateiMenue->addSeparator();
+    m_fenster->datenbankBefehleEinfuegen(m_dateiMenue);
     m_letzteTrenner = m_dateiMenue->addSeparator();
     for (int i = 1; i <= kLetzteDateienAnzahl; ++i) {
         QAction *a = m_dateiMenue->addAction(QStringLiteral("letzte geöffnete Datei (%1)").arg(i));

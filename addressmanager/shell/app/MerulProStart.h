@@ -14,6 +14,8 @@
 
 class QAction;
 class QMenu;
+class TBalken;
+class TCopyDialog;
 class TDM;
 
 #include "TFormSplash.h"
@@ -89,4 +91,6 @@ private:
     QMenu *m_dateiMenue = nullptr;
     QAction *m_letzteTrenner = nullptr;
     QList<QAction *> m_letzte;
+    std::unique_ptr<TBalken> m_balken;
+    std::unique_ptr<TCopyDialog> m_kopierDialog;
 };

@@ -291,6 +291,7 @@ void TestFensterbedienung::dialogBehaeltSeinePosition()
     QCOMPARE(SettingsStore::readString(Programmschluessel() + QStringLiteral("\\Pos"), QStringLiteral("TForm27-L")),
              QStringLiteral("123"));
     TForm27 wieder(*f->dm, f->fenster.get());
+    wieder.show();
     QCOMPARE(wieder.pos(), QPoint(123, 77));
     QCOMPARE(wieder.size(), QSize(500, 420));
 }

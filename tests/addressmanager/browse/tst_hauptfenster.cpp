@@ -1,6 +1,7 @@
 #include "HauptfensterFixture.h"
 
 #include "DatensatzNavigator.h"
+#include "M_Operation.h"
 #include "M_Seiten.h"
 #include "Seiteninhalt.h"
 #include "TForm17.h"
@@ -61,6 +62,9 @@ private slots:
     void loeschenGeteilterOrdnerBleibt();
     void loeschenMehrererMitAuslassung();
     void editorDecodiertNurMitPasswort();
+    void gesperrteNotizenBleiben_data();
+    void gesperrteNotizenBleiben();
+    void kopienBleibenVerschluesselt();
     void benutzerfeldBeschriftung();
 
     void oeffnenZeigtSeiteMitListen();
@@ -490,6 +494,177 @@ void TestHauptfenster::editorDecodiertNurMitPasswort()
     editor.wertSetzen(ort, QStringLiteral("  Kiel "));
     QVERIFY(editor.speichern());
     QCOMPARE(f->feld(f->haupt(), id, QStringLiteral("Ort")), QStringLiteral("Kiel"));
+}
+
+void TestHauptfenster::gesperrteNotizenBleiben_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("notizfeld");
+    QTest::addColumn<QString>("anderesFeld"); // empty: the open note itself is typed into
+    QTest::newRow("main record") << 2 << "H_Notizen" << "H_SteuerNr";
+    QTest::newRow("sub-records") << 3 << "U_Notizen" << "U_Sonstiges";
+    QTest::newRow("notes") << 11 << "N_Notizen" << "";
+}
+
+// Addresses with locked and open notes, walked with the result list's navigator and by
+// clicking rows, their sub-records or notes by clicking the page's list, and changed through
+// the widgets. Every stored note stays as it was written; only what the user typed changes.
+void TestHauptfenster::gesperrteNotizenBleiben()
+{
+    QFETCH(int, seite);
+    QFETCH(QString, notizfeld);
+    QFETCH(QString, anderesFeld);
+    struct Gespeichert {
+        QString datei, id, wert;
+    };
+    QList<Gespeichert> notizen;
+    const QString datei = seite == 2 ? f->haupt() : seite == 11 ? f->notizen() : f->unter();
+    engine::DataSet &ds = seite == 2 ? *f->dm->Table1 : seite == 11 ? *f->dm->TableN : *f->dm->TableU;
+    for (const char *name : {"Arndt", "Bode", "Claasen"}) {
+        const bool hauptGesperrt = seite != 2 || name != QLatin1String("Bode");
+        const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", name}, {"ID_SKey", hauptGesperrt ? "true" : "false"},
+                                       {"Notizen", QStringLiteral("Notiz %1\r\nZeile 2").arg(name)}});
+        if (seite == 2)
+            continue;
+        f->gehe(id);
+        f->fenster->seiteAnzeigen(seite);
+        for (bool gesperrt : {true, false}) {
+            ds.append();
+            ds.setBoolean("ID_SKey", gesperrt);
+            ds.setString("Notizen", QStringLiteral("%1 %2").arg(gesperrt ? "geheim" : "offen", name));
+            QVERIFY(f->dm->Posten(ds));
+        }
+    }
+    for (int i = 0; i < f->saetze(datei); ++i) {
+        engine::DataSet roh(f->dm->datenbankOrdner(), datei);
+        roh.open();
+        roh.setRecordNumber(i + 1);
+        if (!roh.hasField("Satztyp") || roh.asString("Satztyp") != QLatin1String("#"))
+            notizen.append({datei, roh.asString("ID_0"), roh.asString("Notizen")});
+    }
+    QCOMPARE(notizen.size(), seite == 2 ? 3 : 6);
+    f->fenster->seiteAnzeigen(seite);
+
+    auto *notiz = f->widget<QPlainTextEdit>(seite, notizfeld);
+    auto *anderes = anderesFeld.isEmpty() ? notiz : f->widget<QPlainTextEdit>(seite, anderesFeld);
+    auto *zeile = anderesFeld.isEmpty() ? nullptr : f->widget<QLineEdit>(seite, anderesFeld);
+    QVERIFY(notiz);
+    QVERIFY(anderes || zeile);
+    auto *liste = f->fenster->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    auto *unterliste = f->fenster->seitenWidget(seite)->findChild<QTableView *>(QStringLiteral("DBGrid4_%1").arg(seite));
+    QTRY_COMPARE(liste->model()->rowCount(), 3);
+    auto klicken = [this](QTableView *tabelle, int zeile) {
+        int spalte = 0;
+        while (tabelle->isColumnHidden(spalte))
+            ++spalte;
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {},
+                          tabelle->visualRect(tabelle->model()->index(zeile, spalte)).center());
+        f->folgen();
+    };
+    // Types into the record shown now (another field, or an open note) and saves.
+    int getippt = 0;
+    auto bearbeiten = [&] {
+        const bool gesperrt = ds.asBoolean("ID_SKey");
+        QCOMPARE(notiz->isReadOnly(), gesperrt);
+        QTest::keyClicks(notiz, QStringLiteral("x")); // refused while locked
+        QCOMPARE(ds.isEditing(), !gesperrt);
+        if (!gesperrt || !anderesFeld.isEmpty()) {
+            QWidget *ziel = zeile ? static_cast<QWidget *>(zeile) : anderes;
+            ziel->setFocus();
+            QTest::keyClicks(ziel, QStringLiteral("%1").arg(++getippt));
+            QVERIFY(ds.isEditing());
+            const QString id = ds.asString("ID_0");
+            const QString text = ds.asString("Notizen");
+            f->fenster->findChild<QToolButton *>(QStringLiteral("NavSpeichern"))->click();
+            QVERIFY(!ds.isEditing());
+            for (Gespeichert &g : notizen) {
+                if (g.id == id && !gesperrt)
+                    g.wert = text; // what the user typed into the open note
+            }
+        }
+        QCOMPARE(notiz->isReadOnly(), gesperrt);
+        for (const Gespeichert &g : std::as_const(notizen))
+            QCOMPARE(f->feld(g.datei, g.id, QStringLiteral("Notizen")), g.wert);
+    };
+    auto allesBearbeiten = [&] {
+        if (!unterliste) {
+            bearbeiten();
+            return;
+        }
+        QCOMPARE(unterliste->model()->rowCount(), 2);
+        for (int z : {0, 1, 0}) {
+            klicken(unterliste, z);
+            QCOMPARE(ds.recordNumber(), z + 1);
+            bearbeiten();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    };
+    auto *navigator = f->fenster->findChild<DatensatzNavigator *>(QStringLiteral("DBNavigatorListe"));
+    for (const char *knopf : {"NavErster", "NavNaechster", "NavNaechster", "NavVorheriger", "NavLetzter", "NavErster"}) {
+        navigator->findChild<QToolButton *>(QLatin1String(knopf))->click();
+        f->folgen();
+        allesBearbeiten();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (int z : {2, 1, 0, 2}) {
+        klicken(liste, z);
+        QCOMPARE(f->dm->Table_Liste->recordNumber(), z + 1);
+        QCOMPARE(f->dm->Table1->asString("ID_0"), f->dm->Table_Liste->asString("ID_0"));
+        allesBearbeiten();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(getippt > 0);
+}
+
+// Copies of records take their scrambled fields as stored; the post must not scramble them again.
+void TestHauptfenster::kopienBleibenVerschluesselt()
+{
+    const QString ziel = f->adresse({{"Anrede", "Frau"}, {"Name", "Arndt"}});
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"ID_SKey", "true"},
+                                   {"Notizen", "geheim"}, {"My_Passwort", "abc"}});
+    const QString notiz = f->feld(f->haupt(), id, QStringLiteral("Notizen"));
+    const QString passwort = f->feld(f->haupt(), id, QStringLiteral("My_Passwort"));
+    QCOMPARE(Verschluesseln(notiz, false), QStringLiteral("geheim"));
+
+    QVERIFY(f->fenster->DatensatzDuplizieren());
+    const QString kopie = f->dm->Table1->asString("ID_0");
+    QVERIFY(kopie != id);
+    QCOMPARE(f->feld(f->haupt(), kopie, QStringLiteral("Notizen")), notiz);
+    QCOMPARE(f->feld(f->haupt(), kopie, QStringLiteral("My_Passwort")), passwort);
+
+    // A locked sub-record copied to another page and a locked note copied to another address.
+    f->gehe(id);
+    f->fenster->seiteAnzeigen(4);
+    QVERIFY(VerlinktenUntersatzAnlegen(*f->dm, ziel, false));
+    engine::DataSet &u = *f->dm->TableU;
+    u.edit();
+    u.setBoolean("ID_SKey", true);
+    u.setString("Notizen", "geheim U");
+    QVERIFY(f->dm->Posten(u));
+    const QString unterNotiz = u.asString("Notizen");
+    QVERIFY(f->fenster->KopierenNachSeite(7));
+    QCOMPARE(f->saetze(f->unter(), QStringLiteral("[ID_U] = 'O'")), 1);
+    engine::DataSet rohU(f->dm->datenbankOrdner(), f->unter());
+    rohU.open();
+    QVERIFY(rohU.locate("ID_U", "O"));
+    QCOMPARE(rohU.asString("Notizen"), unterNotiz);
+
+    f->fenster->seiteAnzeigen(11);
+    engine::DataSet &n = *f->dm->TableN;
+    n.append();
+    n.setBoolean("ID_SKey", true);
+    n.setString("Notizen", "geheim N");
+    QVERIFY(f->dm->Posten(n));
+    const QString gespeichert = f->feld(f->notizen(), n.asString("ID_0"), QStringLiteral("Notizen"));
+    QVERIFY(UnterZuAdresse(*f->dm, ziel, true));
+    QCOMPARE(f->saetze(f->notizen(), QStringLiteral("[ID_1] = '%1'").arg(ziel)), 1);
+    engine::DataSet roh(f->dm->datenbankOrdner(), f->notizen());
+    roh.open();
+    QVERIFY(roh.locate("ID_1", ziel));
+    QCOMPARE(roh.asString("Notizen"), gespeichert);
 }
 
 void TestHauptfenster::benutzerfeldBeschriftung()

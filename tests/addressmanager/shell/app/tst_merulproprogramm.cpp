@@ -32,7 +32,7 @@ void TestMerulProProgramm::bildschirmfotoNachDemStart()
 {
     const QString bild = m_tmp.path() + QStringLiteral("/start.png");
     QProcess programm;
-    programm.start(QStringLiteral(MERULPRO_PROGRAMM), {QStringLiteral("--bildschirmfoto=") + bild});
+    programm.start(QStringLiteral(MERULPRO), {QStringLiteral("--bildschirmfoto=") + bild});
     QVERIFY(programm.waitForFinished(90000));
     QCOMPARE(programm.exitCode(), 0);
     const QImage foto(bild);
@@ -48,7 +48,7 @@ void TestMerulProProgramm::bildschirmfotoNachDemStart()
 void TestMerulProProgramm::laufendesProgrammUebernimmt()
 {
     QProcess erster;
-    erster.start(QStringLiteral(MERULPRO_PROGRAMM), {});
+    erster.start(QStringLiteral(MERULPRO), {});
     QVERIFY(erster.waitForStarted());
     auto laeuft = [] {
         QLocalSocket probe;
@@ -58,7 +58,7 @@ void TestMerulProProgramm::laufendesProgrammUebernimmt()
     QTRY_VERIFY_WITH_TIMEOUT(laeuft(), 30000);
 
     QProcess zweiter;
-    zweiter.start(QStringLiteral(MERULPRO_PROGRAMM), {QStringLiteral("/na=Becker")});
+    zweiter.start(QStringLiteral(MERULPRO), {QStringLiteral("/na=Becker")});
     QVERIFY(zweiter.waitForFinished(30000));
     QCOMPARE(zweiter.exitCode(), 0);
     QVERIFY(QString::fromUtf8(zweiter.readAllStandardOutput()).contains(QStringLiteral("übergeben")));
@@ -66,7 +66,7 @@ void TestMerulProProgramm::laufendesProgrammUebernimmt()
     // A screenshot cannot come from the running program: the start says so and fails.
     const QString bild = m_tmp.path() + QStringLiteral("/zweit.png");
     QProcess foto;
-    foto.start(QStringLiteral(MERULPRO_PROGRAMM), {QStringLiteral("--bildschirmfoto=") + bild});
+    foto.start(QStringLiteral(MERULPRO), {QStringLiteral("--bildschirmfoto=") + bild});
     QVERIFY(foto.waitForFinished(30000));
     QCOMPARE(foto.exitCode(), 1);
     QVERIFY(QString::fromUtf8(foto.readAllStandardError()).contains(QStringLiteral("läuft bereits")));

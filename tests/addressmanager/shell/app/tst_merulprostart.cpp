@@ -13,7 +13,18 @@
 #include <SettingsStore.h>
 #include <SingleInstance.h>
 #include <TFormMR.h>
+#include <M_Balken.h>
+#include <M_CopyDialog.h>
+#include <TBalken.h>
+#include <TCopyDialog.h>
 #include <UserInteraction.h>
+
+#include "../../../support/ModalHelfer.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +39,12 @@
 
 namespace {
 
-const QString kInstanz = QStringLiteral("MerulProStartTest");
+// One name per build: test runs of other checkouts at the same time keep their own instance.
+QString instanzName()
+{
+    return QStringLiteral("MerulProStartTest-")
+        + QString::number(qHash(QCoreApplication::applicationFilePath()), 16);
+}
 const QString kZweiterStart = QStringLiteral("--zweiter-start");
 
 // Identifiers of the ordinary records of a main table whose Suchfeld contains the text.
@@ -69,6 +85,8 @@ private slots:
     void abgelegteDatenbankWirdGeoeffnet();
     void letzteDateiOeffnet();
     void abgelegtesBildWirdAdressbild();
+    void neueDatenbankUeberDasMenue();
+    void datenbankBefehleUndFenster();
 
 private:
     QString beispielTabelle() const { return BeispielOrdner() + BeispielDatei(); }
@@ -83,7 +101,7 @@ void TestMerulProStart::initTestCase()
 {
     platform::setUserInteraction(&m_fragen);
     QVERIFY(!QFileInfo::exists(beispielTabelle()));
-    m_instanz = std::make_unique<platform::SingleInstance>(kInstanz);
+    m_instanz = std::make_unique<platform::SingleInstance>(instanzName());
     QVERIFY(m_instanz->isPrimary());
     m_start = std::make_unique<MerulProStart>(m_instanz.get());
     QSignalSpy gestartet(m_start.get(), &MerulProStart::gestartet);
@@ -192,11 +210,70 @@ void TestMerulProStart::abgelegtesBildWirdAdressbild()
     QCOMPARE(gespeichert.size(), bild.size());
 }
 
+namespace {
+QAction *dateiBefehl(TFormMR *fenster, const QString &text)
+{
+    auto *datei = fenster->menuBar()->findChild<QMenu *>(QStringLiteral("MenuDatei"));
+    for (QAction *a : datei->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+} // namespace
+
+void TestMerulProStart::neueDatenbankUeberDasMenue()
+{
+    QAction *neu = dateiBefehl(m_start->hauptfenster(), QStringLiteral("Neue Datenbank erstellen..."));
+    QVERIFY(neu);
+    const QString wurzel = AktuelleDatenbank().datenbankWurzel;
+    QString vorgeschlagen;
+    wennModalSichtbar([&](QWidget *modal) {
+        auto *name = modal->findChild<QLineEdit *>(QStringLiteral("EditName"));
+        vorgeschlagen = name->text();
+        name->setText(QStringLiteral("Verein 2024"));
+        modal->findChild<QPushButton *>(QStringLiteral("BitBtnOk"))->click();
+    });
+    neu->trigger();
+    TDM &dm = m_start->dm();
+    QCOMPARE(vorgeschlagen, QStringLiteral("neue_adressen"));
+    QVERIFY(dm.AlleOpen());
+    QCOMPARE(dm.datenbankOrdner(), wurzel + QStringLiteral("Verein_2024/"));
+    QCOMPARE(dm.datenbankDatei(), QStringLiteral("Verein_2024.db"));
+    QCOMPARE(m_start->letzteDateienAktionen().first()->toolTip(), dm.datenbankOrdner() + dm.datenbankDatei());
+    QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ Verein_2024.db ]")));
+}
+
+void TestMerulProStart::datenbankBefehleUndFenster()
+{
+    TFormMR *fenster = m_start->hauptfenster();
+    QVERIFY(dynamic_cast<TBalken *>(&balken()));
+    QVERIFY(dynamic_cast<TCopyDialog *>(&kopierFrage()));
+    for (const char *text : {"Alles neu einlesen", "Explorer - Datenbank-Pfad", "Passwort..."})
+        QVERIFY2(dateiBefehl(fenster, QLatin1String(text)) && dateiBefehl(fenster, QLatin1String(text))->isVisible(),
+                 text);
+    QAction *reparieren = dateiBefehl(fenster, QStringLiteral("Datenbank updaten / reparieren..."));
+    QVERIFY(reparieren && !reparieren->isVisible());
+
+    // Without an installed update program the database stays open and the user is told.
+    TDM &dm = m_start->dm();
+    const QString pfad = dm.datenbankOrdner() + dm.datenbankDatei();
+    m_fragen.clear();
+    reparieren->trigger();
+    QCOMPARE(m_fragen.messageTexts(), QStringList{UpdateProgrammFehltText(pfad)});
+    QVERIFY(dm.AlleOpen());
+    QVERIFY(fenster->isVisible());
+
+    dateiBefehl(fenster, QStringLiteral("Alles neu einlesen"))->trigger();
+    QVERIFY(dm.AlleOpen());
+    QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), pfad);
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 1 && app.arguments().at(1) == kZweiterStart) {
-        platform::SingleInstance instanz(kInstanz);
+        platform::SingleInstance instanz(instanzName());
         if (instanz.isPrimary())
             return 2; // the first instance is not running
         return instanz.handOver(app.arguments().mid(2)) ? 0 : 1;
