@@ -300,6 +300,12 @@ void TFormMR::menueAufbauen()
                           [blaettern] { blaettern(1); });
     seiteMenue->addAction(QStringLiteral("Vorherige Seite"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), this,
                           [blaettern] { blaettern(-1); });
+    seiteMenue->addSeparator();
+    m_absenderAktion = seiteMenue->addAction(QStringLiteral("Absender anzeigen"));
+    m_absenderAktion->setObjectName(QStringLiteral("ActionAbsenderEin"));
+    m_absenderAktion->setCheckable(true);
+    m_absenderAktion->setChecked(true);
+    connect(m_absenderAktion, &QAction::toggled, this, [this](bool an) { m_absenderPanel->setVisible(an); });
 
     QMenu *satz = menuBar()->addMenu(QStringLiteral("Datensatz"));
     satz->setObjectName(QStringLiteral("MenuDatensatz"));

@@ -49,8 +49,9 @@ bool TFormMR::listeAusSql(const QString &sql, const QString &listenName)
 {
     if (!m_dm.Table1->isActive())
         return false;
-    const QString temp = SpezialOrdner(QStringLiteral("TEM"), 1);
-    QDir().mkpath(temp);
+    // This process's work folder: another program (or another MerulPro with other settings)
+    // running at the same time never replaces the list under the open data set.
+    const QString temp = m_dm.arbeitsOrdner();
     DataSet &liste = *m_dm.Table_Liste;
     try {
         engine::Query abfrage(m_dm.datenbankOrdner());

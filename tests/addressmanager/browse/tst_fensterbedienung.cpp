@@ -163,6 +163,7 @@ void TestFensterbedienung::fenstereinstellungenBleiben()
     f->fenster->EinstellungenImmer();
     QCoreApplication::processEvents();
     QVERIFY(!absender->isVisible());
+    QVERIFY(!f->fenster->findChild<QAction *>(QStringLiteral("ActionAbsenderEin"))->isChecked());
     QCOMPARE(schalter->text(), QStringLiteral("Fest"));
     QCOMPARE(f->fenster->findChild<QWidget *>(QStringLiteral("PanelLinks"))->width(), 333);
 
