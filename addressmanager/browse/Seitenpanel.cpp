@@ -306,6 +306,12 @@ void Seitenpanel::setAuswahlliste(const QString &feld, const QStringList &eintra
         m_auswahl->setListe(feld, eintraege);
 }
 
+int Seitenpanel::felderMindestbreite() const
+{
+    return m_felder->minimumSizeHint().width() + (m_liste ? m_liste->minimumSizeHint().width() : 0)
+        + layout()->contentsMargins().left() + layout()->contentsMargins().right();
+}
+
 void Seitenpanel::anzeigen()
 {
     for (FeldBindung *b : std::as_const(m_bindungen))

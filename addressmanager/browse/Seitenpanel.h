@@ -44,6 +44,8 @@ public:
     void inhaltSetzen(QWidget *inhalt);
     // Shows the fields of the current records again.
     void anzeigen();
+    // The width the page's fields need without scrolling.
+    int felderMindestbreite() const;
     // Pages 9 and 10: the list's column of that field is edited with this pick list.
     void setAuswahlliste(const QString &feld, const QStringList &eintraege);
 

@@ -103,6 +103,8 @@ void TFormMR::oberflaecheAufbauen()
     m_teiler->setStretchFactor(0, 0);
     m_teiler->setStretchFactor(1, 1);
     m_teiler->setStretchFactor(2, 0);
+    // On a small screen the right-hand panel gives way to the record area.
+    m_teiler->setCollapsible(2, true);
     connect(m_teiler, &QSplitter::splitterMoved, this, [this] {
         if (m_links->width() > 0)
             m_listenBreite = m_links->width();
@@ -198,7 +200,7 @@ QWidget *TFormMR::bannerAufbauen()
     reihe->addWidget(m_banner);
     m_titel = new QLabel(banner);
     m_titel->setObjectName(QStringLiteral("LabelTitel"));
-    m_titel->setMinimumWidth(60);
+    m_titel->setMinimumWidth(1); // title and stamps give way before the buttons do
     reihe->addWidget(m_titel, 1);
     m_idPanel = new QWidget(banner);
     m_idPanel->setObjectName(QStringLiteral("PanelID"));
@@ -216,6 +218,7 @@ QWidget *TFormMR::bannerAufbauen()
     m_bannerZeit = new QLabel(m_idPanel);
     m_bannerZeit->setObjectName(QStringLiteral("LabelZeit"));
     idReihe->addWidget(m_bannerZeit);
+    m_idPanel->setMinimumWidth(1);
     reihe->addWidget(m_idPanel);
 
     m_neu = new QPushButton(QStringLiteral("Neu"), banner);

@@ -340,5 +340,6 @@ private:
     bool m_loeschBestaetigung = false;
     bool m_privathandy = true;
     bool m_ohneAdresse = false;
+    bool m_rechtsEingeklappt = false; // folded away for lack of room, not by the user
     int m_listenBreite = 280;
 };

@@ -181,8 +181,25 @@ void TFormMR::erweiterteReihen()
 void TFormMR::FormResize()
 {
     setMinimumHeight(m_layout == 2 ? 775 : 665);
-    // The right panel may grow only as far as the record area keeps its minimum width.
-    const int frei = width() - m_links->width() - m_teiler->widget(1)->minimumWidth() - 2 * m_teiler->handleWidth() - 10;
+    // The right panel may grow only as far as the record area keeps the width its fields need;
+    // in a window too small for both it folds away, and comes back once there is room.
+    const int hauptMindest = m_panel[m_seite]->felderMindestbreite()
+        + m_teiler->widget(1)->findChild<QWidget *>(QStringLiteral("ToolBarSeiten"))->width() + 8;
+    const int frei = width() - m_links->width() - hauptMindest - 2 * m_teiler->handleWidth() - 10;
+    QList<int> breiten = m_teiler->sizes();
+    if (m_seite < 14 && breiten.size() == 3) {
+        if (frei < m_rechts->minimumWidth() && breiten[2] > 0) {
+            breiten[1] += breiten[2];
+            breiten[2] = 0;
+            m_teiler->setSizes(breiten);
+            m_rechtsEingeklappt = true;
+        } else if (m_rechtsEingeklappt && frei >= m_rechts->minimumWidth()) {
+            breiten[2] = qMin(frei, 200);
+            breiten[1] -= breiten[2];
+            m_teiler->setSizes(breiten);
+            m_rechtsEingeklappt = false;
+        }
+    }
     m_rechts->setMaximumWidth(qMax(m_rechts->minimumWidth(), frei));
     erweiterteReihen();
     if (auto *tabelle = m_panel[15]->findChild<QSplitter *>(QStringLiteral("SplitterTabelle"))) {
@@ -252,9 +269,13 @@ void TFormMR::EinstellungenImmer()
 
     const QString pos = schluessel + QStringLiteral("\\Pos");
     const int rechts = SettingsStore::readInt(pos, QStringLiteral("PanelR"), 200);
-    m_listenBreite = qMax(m_links->minimumWidth(), SettingsStore::readInt(pos, QStringLiteral("PanelL"), 280));
     const int gesamt = qMax(width(), 900);
-    m_teiler->setSizes({m_listenBreite, qMax(480, gesamt - m_listenBreite - rechts), qMax(m_rechts->minimumWidth(), rechts)});
+    // The width the user gave the list; by default at most a quarter of a small window.
+    const bool gespeichert = SettingsStore::valueExists(pos, QStringLiteral("PanelL"));
+    m_listenBreite = gespeichert ? SettingsStore::readInt(pos, QStringLiteral("PanelL"), 280) : qMin(280, gesamt / 4);
+    m_listenBreite = qMax(m_links->minimumWidth(), m_listenBreite);
+    m_teiler->setSizes({m_listenBreite, qMax(480, gesamt - m_listenBreite - rechts),
+                        qMax(m_rechts->minimumWidth(), rechts)});
     // The page shows the "Standard" button as the setting says.
     if (m_seite >= 3 && m_seite <= 8) {
         if (auto *b = m_panel[m_seite]->findChild<QPushButton *>(QStringLiteral("ButtonScroll")))
