@@ -10,6 +10,8 @@
 #include "M_LogDatei.h"
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
+#include "TerminSeiten.h"
+#include "TJahrestagListe.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +27,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -275,9 +278,10 @@ void TFormMR::menueAufbauen()
     QAction *suchen = bearbeiten->addAction(QStringLiteral("Suchen..."), this, &TFormMR::Suchen);
     suchen->setObjectName(QStringLiteral("Action_Bearbeiten_Suchen"));
     suchen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction *abbrechen = bearbeiten->addAction(QStringLiteral("Bearbeiten abbrechen"), this, &TFormMR::ButtonEscClick);
+    // Escape reaches the window only when the field with the focus has no use for it (see
+    // keyPressEvent); the menu names the key.
+    QAction *abbrechen = bearbeiten->addAction(QStringLiteral("Bearbeiten abbrechen\tEsc"), this, &TFormMR::ButtonEscClick);
     abbrechen->setObjectName(QStringLiteral("ButtonEsc"));
-    abbrechen->setShortcut(QKeySequence(Qt::Key_Escape));
 
     QMenu *seiteMenue = menuBar()->addMenu(QStringLiteral("Seite"));
     for (int seite = 1; seite <= 15; ++seite) {
@@ -352,6 +356,7 @@ void TFormMR::menueAufbauen()
     satz->addAction(QStringLiteral("Letzte Adresse"), QKeySequence(Qt::ALT | Qt::Key_End), this,
                     [this] { listeBewegen(K::Letzter); });
 
+    m_termine->menueAufbauen();
     optionenMenueAufbauen();
     programmMenueAufbauen();
     hilfeMenueAufbauen();
@@ -372,10 +377,6 @@ void TFormMR::seitenAufbauen()
     }
     m_panel[12]->hinweisZeigen(QStringLiteral("Hier erscheinen die Dokumente des Personen-Ordners, sobald die "
                                               "Dokumentfunktionen verfügbar sind."));
-    m_panel[13]->hinweisZeigen(QStringLiteral("Hier erscheinen der Tageskalender und die Terminliste, sobald die "
-                                              "Terminfunktionen verfügbar sind."));
-    m_panel[14]->hinweisZeigen(QStringLiteral("Hier erscheint die Aufgabenliste, sobald die Aufgabenfunktionen "
-                                              "verfügbar sind."));
     tabellenseiteAufbauen(*m_panel[15]);
     reihenschalterAufbauen();
 
@@ -384,6 +385,31 @@ void TFormMR::seitenAufbauen()
     static_cast<QLabel *>(m_leer)->setAlignment(Qt::AlignCenter);
     static_cast<QLabel *>(m_leer)->setWordWrap(true);
     m_seiten->addWidget(m_leer);
+    termineAufbauen();
+}
+
+// Pages 13 and 14 show the appointment frames instead of fields; the anniversary list stays
+// in view below the address list.
+void TFormMR::termineAufbauen()
+{
+    for (int seite : {13, 14}) {
+        for (auto *felder : m_panel[seite]->findChildren<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
+            felder->hide();
+    }
+    m_termine = new TerminSeiten(m_dm, *this, *m_panel[13], *m_panel[14]);
+    m_termine->aktuelleSeite = [this] { return m_seite; };
+    m_termine->seiteZeigen = [this](int seite) { SeitenwechselStart(seite); };
+    m_termine->personZeigen = [this](const QString &id) { AdresseAufsuchen(id); };
+    m_termine->listeAusSql = [this](const QString &sql, const QString &name) { return listeAusSql(sql, name); };
+    connect(this, &TFormMR::seiteGewechselt, m_termine, &TerminSeiten::seiteGewechselt);
+    m_termine->LBGeburtstag->setMaximumHeight(120);
+    m_liste->parentWidget()->layout()->addWidget(m_termine->LBGeburtstag);
+}
+
+void TFormMR::jahrestagBlinken(bool an)
+{
+    if (m_termine)
+        m_termine->jahrestagBlinken(an);
 }
 
 void TFormMR::seitenKnoepfeAufbauen(Seitenpanel &panel)
@@ -532,6 +558,16 @@ void TFormMR::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void TFormMR::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ButtonEscClick();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 bool TFormMR::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     // Delete in the address list: the confirmation of the selected addresses.
@@ -597,10 +633,4 @@ QWidget *TFormMR::seitenWidget(int seite) const
 QToolButton *TFormMR::seitenKnopf(int seite) const
 {
     return (seite >= 1 && seite <= 15) ? m_knopf[seite] : nullptr;
-}
-
-void TFormMR::seiteninhaltSetzen(int seite, QWidget *inhalt)
-{
-    if (seite >= 12 && seite <= 14)
-        m_panel[seite]->inhaltSetzen(inhalt);
 }

@@ -29,6 +29,7 @@ class QToolButton;
 class QWidget;
 class TDM;
 class TForm19;
+class TerminSeiten;
 class Seitenpanel;
 class FeldBindung;
 
@@ -69,10 +70,6 @@ public:
     // e.g. "H_Name", "U_Feld11", "A_Telefon", "N_Notizen").
     QWidget *seitenWidget(int seite) const;
     QToolButton *seitenKnopf(int seite) const;
-    // Puts the content of a page whose frame another module builds (pages 13 and 14).
-    void seiteninhaltSetzen(int seite, QWidget *inhalt);
-    // The calendar panel of the right-hand panel, shown on page 13 only.
-    QWidget *kalenderPanel() const { return m_kalenderPanel; }
     // After a database was opened: the row switches of its settings, and the page of the shown
     // address selected with its lists filled.
     void nachDemOeffnen();
@@ -179,6 +176,12 @@ public:
     // The postcode, post-box postcode and bank-code lookups of the pages (Bankod).
     bool PlzAufrufen(bool postfach);
     bool BlzAufrufen();
+    // Makes the address the current one (showing all addresses when the list lacks it) and
+    // shows page 1.
+    void AdresseAufsuchen(const QString &id);
+
+    // The appointment and task pages, the anniversary list and the menu "Termine".
+    TerminSeiten *termine() const { return m_termine; }
 
     // --- TDMBeobachter -------------------------------------------------------------------
     void seitenPruefung() override;
@@ -190,6 +193,7 @@ public:
     bool anredeAusAnsicht(QString &anrede) override;
     void detailAnsichtenPausieren(bool pausiert) override;
     void dokumentlisteLeeren() override {}
+    void jahrestagBlinken(bool an) override;
     bool neueDatenbankDialog(QString &wurzel, QString &name) override;
     Form8Wahl keineAktuelleTabelle(const QString &pfad) override;
     void ordnerZeigen(const QString &ordner) override;
@@ -197,12 +201,15 @@ public:
 
     // --- Database commands ---------------------------------------------------------------
     // Adds "Alles neu einlesen", "Passwort...", "Explorer - Datenbank-Pfad" and the hidden
-    // "Datenbank updaten / reparieren..." to the program's "Datei" menu.
+    // "Datenbank updaten / reparieren..." and the two hand-overs to the synchronisation program
+    // to the program's "Datei" menu.
     void datenbankBefehleEinfuegen(QMenu *datei);
     void AllesNeuEinlesen();
     void TabellenPasswort();            // "Passwort..."
     void InternesPasswort();            // "Passwort für verschlüsselte Felder festlegen/ändern"
     void DatenbankUpdatenReparieren();  // hand-over to the update program with "/REP"
+    // Hands the database to the synchronisation program (with "/FTP /S" over FTP) and closes.
+    void Synchronisieren(bool ueberFtp);
     void ExplorerDatenbankPfad();
     // The menu "Optionen" (disabled in a backup or local copy).
     QMenu *optionenMenue() const { return m_optionen; }
@@ -229,6 +236,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
@@ -252,6 +260,7 @@ private:
     void seitenAufbauen();
     void seitenKnoepfeAufbauen(Seitenpanel &panel);
     void tabellenseiteAufbauen(Seitenpanel &panel);
+    void termineAufbauen();
     void unterlistenMenue(const QPoint &wo);
     void listeBewegen(DatensatzNavigator::Knopf knopf);
     void navigatorGeklickt(DatensatzNavigator::Knopf knopf);
@@ -313,13 +322,13 @@ private:
     QPointer<TForm19> m_loeschen;
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
+    TerminSeiten *m_termine = nullptr;
     QMenu *m_optionen = nullptr;
 
     QSplitter *m_teiler = nullptr;
     QWidget *m_links = nullptr;
     QWidget *m_rechts = nullptr;       // PanelHauptRechts
     QWidget *m_infoPanel = nullptr;
-    QWidget *m_kalenderPanel = nullptr;
     QWidget *m_absenderPanel = nullptr;
     QWidget *m_leer = nullptr;         // the record area without an address
     QWidget *m_idPanel = nullptr;

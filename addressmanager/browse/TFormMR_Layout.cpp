@@ -46,20 +46,6 @@ QWidget *TFormMR::rechtsAufbauen()
     auto *spalte = new QVBoxLayout(rechts);
     spalte->setContentsMargins(2, 2, 2, 2);
 
-    // The appointment module puts its month calendar here (page 13).
-    m_kalenderPanel = new QWidget(rechts);
-    m_kalenderPanel->setObjectName(QStringLiteral("PanelKalender"));
-    auto *kalender = new QVBoxLayout(m_kalenderPanel);
-    kalender->setContentsMargins(0, 0, 0, 0);
-    auto *kalenderHinweis = new QLabel(QStringLiteral("Hier erscheint der Monatskalender, sobald die Terminfunktionen "
-                                                      "verfügbar sind."),
-                                       m_kalenderPanel);
-    kalenderHinweis->setObjectName(QStringLiteral("HinweisKalender"));
-    kalenderHinweis->setWordWrap(true);
-    kalender->addWidget(kalenderHinweis);
-    m_kalenderPanel->hide();
-    spalte->addWidget(m_kalenderPanel);
-
     m_infoPanel = new QWidget(rechts);
     m_infoPanel->setObjectName(QStringLiteral("PanelInfo"));
     auto *info = new QVBoxLayout(m_infoPanel);
@@ -187,7 +173,7 @@ void TFormMR::FormResize()
         + m_teiler->widget(1)->findChild<QWidget *>(QStringLiteral("ToolBarSeiten"))->width() + 8;
     const int frei = width() - m_links->width() - hauptMindest - 2 * m_teiler->handleWidth() - 10;
     QList<int> breiten = m_teiler->sizes();
-    if (m_seite < 14 && breiten.size() == 3) {
+    if (m_seite < 13 && breiten.size() == 3) {
         if (frei < m_rechts->minimumWidth() && breiten[2] > 0) {
             breiten[1] += breiten[2];
             breiten[2] = 0;
@@ -230,7 +216,8 @@ void TFormMR::adresseAnzeigbarPruefen()
     const DataSet &h = *m_dm.Table1;
     const DataSet &liste = *m_dm.Table_Liste;
     bool ohne = false;
-    if (h.isActive() && !h.isEditing()) {
+    // Appointments, tasks and the raw tables are no address's pages.
+    if (h.isActive() && !h.isEditing() && m_seite <= 12) {
         // An empty result or the control record: whatever Table1 stands on is not the user's choice.
         ohne = (liste.isActive() && liste.isEmpty()) || h.isEmpty()
             || h.asString(QStringLiteral("Satztyp")) == QLatin1String("#");

@@ -103,7 +103,7 @@ void TFormMR::SeitenwechselStart(int seite)
     m_seite = seite;
     m_dm.setAktuelleSeite(seite);
     unterFilterSetzen();
-    m_seiten->setCurrentWidget(m_ohneAdresse ? m_leer : m_panel[seite]);
+    m_seiten->setCurrentWidget(m_ohneAdresse && seite <= 12 ? m_leer : m_panel[seite]);
 
     // Title from the page definitions.
     QString titel;
@@ -167,11 +167,9 @@ void TFormMR::unterFilterSetzen()
 void TFormMR::sichtbarkeitNachSeite()
 {
     const int p = m_seite;
-    // Panels: the right-hand panel below page 14 (its calendar on 13, its info elsewhere),
-    // the list navigator below 13; both keep their room so nothing else moves.
-    m_rechts->setVisible(p < 14);
-    m_kalenderPanel->setVisible(p == 13);
-    m_infoPanel->setVisible(p != 13);
+    // Panels: the right-hand panel with the address's info below page 13 (page 13 carries its
+    // month calendar itself), the list navigator below 13, which keeps its room.
+    m_rechts->setVisible(p < 13);
     m_listenNavigator->setVisible(p < 13);
     m_idPanel->setVisible(p != 12 && !m_ohneAdresse);
     // Menus by page.

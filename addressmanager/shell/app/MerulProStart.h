@@ -24,9 +24,6 @@ namespace platform {
 class SingleInstance;
 }
 
-// Page 13 at start: no first argument, the user value "StartTerminSeite" on and an appointment
-// today.
-bool StartTerminSeiteZeigen(bool mitArgumenten, bool startTerminSeite, bool terminHeute);
 
 // The start of the address manager after the single-instance check: splash, data module,
 // main window, settings, first-start tasks, the first open and the command line; then the
@@ -63,10 +60,6 @@ public:
     void schnellsucheSetzen(const QString &text) override;
     void terminSeiteZeigen(const QDate &tag) override;
     QString zwischenablageText() override;
-
-    // Whether an appointment file of the day exists (the appointment store answers it; without
-    // it the start never shows page 13).
-    std::function<bool(const QDate &)> terminHeute;
 
 signals:
     // FormShow has run (the first open and the command line are done).
