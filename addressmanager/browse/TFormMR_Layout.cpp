@@ -316,13 +316,3 @@ void TFormMR::nachDemOeffnen()
     SeitenwechselStart(1);
     adresseAnzeigbarPruefen();
 }
-
-void TFormMR::Suchen()
-{
-    if (suchDialog) {
-        suchDialog();
-        return;
-    }
-    m_suche->setFocus(Qt::ShortcutFocusReason);
-    m_suche->selectAll();
-}

@@ -250,14 +250,6 @@ void TestFensterbedienung::tastatur()
     QTest::keyClick(ort, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!f->dm->Table1->isEditing());
     QCOMPARE(f->feld(f->haupt(), a, QStringLiteral("Ort")), QStringLiteral("Kiel"));
-
-    // Ctrl+F: the search (the quick search until the dialog is installed).
-    QTest::keyClick(ort, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditSuch"));
-    bool dialog = false;
-    f->fenster->suchDialog = [&] { dialog = true; };
-    QTest::keyClick(ort, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(dialog);
 }
 
 void TestFensterbedienung::programmeNachVorhandensein()
