@@ -11,6 +11,7 @@
 #include "M_Balken.h"
 #include "M_Tabelle.h"
 #include "Query.h"
+#include "SqlTranslator.h"
 #include "Table.h"
 #include "UserInteraction.h"
 
@@ -52,8 +53,8 @@ bool TDM::listenImAufbau() const
 
 QString TDM::ErgebnislisteAbfrage() const
 {
-    return QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_datei
-        + QStringLiteral("\" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld");
+    return QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ") + engine::dialectStringLiteral(m_datei)
+        + QStringLiteral(" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld");
 }
 
 void TDM::ErgebnislisteSchreiben(const QString &ordner, const QString &abfrage, const QString &temp,

@@ -3,6 +3,7 @@
 #include "Befehle_DM.h"
 #include "Befehle_Paradox.h"
 #include "Befehle_Schema.h"
+#include "Befehle_Suche.h"
 #include "Befehle_Termin.h"
 
 #include <Abort.h>
@@ -10,6 +11,7 @@
 #include <EngineError.h>
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QTextStream>
 
 #include <cstdio>
@@ -30,6 +32,8 @@ QList<Befehl> befehle()
         BefehlLoeschen(),
         BefehlZeigen(),
         BefehlUnter(),
+        BefehlSuche(),
+        BefehlListe(),
         BefehlFeiertage(),
         BefehlWoche(),
         BefehlTermine(),
@@ -52,8 +56,28 @@ void hilfeAusgeben(QTextStream &aus)
 
 } // namespace
 
+namespace {
+
+// Arguments reach the tables as text: bytes that are no UTF-8 would be stored as U+FFFD.
+int ungueltigesArgument(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(QByteArrayView(argv[i]));
+        if (utf8.hasError())
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const int falsch = ungueltigesArgument(argc, argv)) {
+        std::fprintf(stderr, "Das Argument %d ist kein gültiger UTF-8-Text und wurde nicht verarbeitet.\n", falsch);
+        return 1;
+    }
     // Local SQL needs no application object: a script's statement starts quicker without it.
     std::optional<QCoreApplication> app;
     if (!(argc > 1 && qstrcmp(argv[1], "sql") == 0)) {

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <optional>
+
 namespace engine {
 
 namespace {
@@ -119,10 +121,12 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
             connection->exec(QStringLiteral("PRAGMA main.page_size=16384"));
             connection->exec(QStringLiteral("PRAGMA main.cache_size=-16384"));
         }
+        std::optional<TranslatedStatement> translated;
         try {
             if (mode == Mode::Append)
                 checkTableAccess(*connection);
-            const TranslatedStatement statement = translateSql(sql, ConnectionSchemaLookup(*connection, folder));
+            translated = translateSql(sql, ConnectionSchemaLookup(*connection, folder));
+            const TranslatedStatement &statement = *translated;
             if (statement.kind != TranslatedStatement::Kind::Select)
                 throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
             attachTables(*connection, folder, statement);
@@ -133,7 +137,11 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 counter.total = connection->queryValue(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
             }
             const QString select = withoutTrailingSemicolon(statement.sql);
-            const ResultColumns result = describeResult(*connection, select);
+            ResultColumns result;
+            {
+                const StatementScope scope(*connection, statement, false);
+                result = describeResult(*connection, select);
+            }
             QString insert = QStringLiteral("INSERT INTO main.%1 ").arg(QLatin1String(kDataTable));
             if (mode == Mode::Append) {
                 const QStringList columns = appendColumns(result, fieldDefsOf(*connection));
@@ -155,7 +163,11 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 connection->exec(QStringLiteral("CREATE TABLE main.%1 (%2)").arg(QLatin1String(kDataTable), columns.join(QLatin1String(", "))));
                 connection->exec(QStringLiteral("CREATE TABLE main.%1 (key TEXT PRIMARY KEY, value TEXT)").arg(QLatin1String(kMetaTable)));
             }
-            copied = connection->exec(insert + countingSelect(*connection, statement), {});
+            {
+                const StatementScope scope(*connection, statement, true);
+                const QString written = insert + countingSelect(*connection, statement);
+                copied = connection->exec(written, {});
+            }
             if (mode == Mode::Create) {
                 // An expression's empty text is a blank, as a copy through the fields makes it.
                 for (int i = 0; i < result.names.size(); ++i) {
@@ -169,12 +181,16 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
             if (progress && !counter.stopped)
                 progress(qMax(counter.total, counter.read), qMax(counter.total, counter.read));
             detachTables(*connection, statement);
-        } catch (const EngineError &) {
+        } catch (const EngineError &error) {
             if (connection && sqlite3_get_autocommit(db) == 0)
                 sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             connection.reset();
             if (mode == Mode::Create)
                 Table(path).remove();
+            // SQL errors in German; a failure of the file written names that file itself.
+            const int primary = error.sqliteCode() & 0xff;
+            if (translated && (primary == SQLITE_ERROR || primary == SQLITE_AUTH))
+                failStatement(error, folder, *translated);
             throw;
         }
     }

@@ -5,6 +5,8 @@
 #include "StorageConventions.h"
 #include "Table.h"
 
+#include <QFileInfo>
+
 namespace engine {
 
 Query::Query() { setReadOnly(true); }
@@ -39,7 +41,11 @@ std::shared_ptr<SqliteConnection> Query::openConnection()
     attachTables(*connection, m_folder, statement);
     try {
         const QString select = withoutTrailingSemicolon(statement.sql);
-        const ResultColumns result = describeResult(*connection, select);
+        ResultColumns result;
+        {
+            const StatementScope scope(*connection, statement, false);
+            result = describeResult(*connection, select);
+        }
         const QStringList &names = result.names;
         const QStringList &types = result.types;
         // Fields of the table read as they are: the result is a view on the table, ordered
@@ -52,9 +58,15 @@ std::shared_ptr<SqliteConnection> Query::openConnection()
         for (int i = 0; i < names.size(); ++i)
             columns.append((quoteIdentifier(names.at(i)) + QLatin1Char(' ') + types.at(i)).trimmed());
         connection->exec(QStringLiteral("CREATE TABLE main.%1 (%2)").arg(QLatin1String(kDataTable), columns.join(QLatin1String(", "))));
-        // The ORDER BY of the select becomes the physical (rowid) order of the result.
-        connection->exec(QStringLiteral("INSERT INTO main.%1 %2").arg(QLatin1String(kDataTable), select), {});
+        {
+            // The ORDER BY of the select becomes the physical (rowid) order of the result.
+            const StatementScope scope(*connection, statement, true);
+            connection->exec(QStringLiteral("INSERT INTO main.%1 %2").arg(QLatin1String(kDataTable), select), {});
+        }
         typeExpressionColumns(*connection, names, types);
+    } catch (const EngineError &error) {
+        detachTables(*connection, statement);
+        failStatement(error, m_folder, statement);
     } catch (...) {
         detachTables(*connection, statement);
         throw;
@@ -103,13 +115,31 @@ int Query::execSql()
     close();
     auto connection = SqliteConnection::openTemporary();
     const TranslatedStatement statement = translateSql(m_sql, ConnectionSchemaLookup(*connection, m_folder));
-    attachTables(*connection, m_folder, statement);
+    const QString created = statement.kind == TranslatedStatement::Kind::CreateTable && !statement.tables.isEmpty()
+        ? resolveTableFile(m_folder, statement.tables.first().fileName)
+        : QString();
+    const bool creates = !created.isEmpty() && !QFileInfo::exists(created);
+    // A table the statement was to create does not stay behind empty when it fails.
+    const auto removeCreated = [&] {
+        if (creates)
+            Table(created).remove();
+    };
+    try {
+        attachTables(*connection, m_folder, statement);
+    } catch (...) {
+        connection.reset();
+        removeCreated();
+        throw;
+    }
     int changes = 0;
     try {
         WriteTransaction transaction(*connection);
-        changes = connection->exec(withoutTrailingSemicolon(statement.sql), {});
-        for (const QString &following : statement.followingSql)
-            connection->exec(withoutTrailingSemicolon(following), {});
+        {
+            const StatementScope scope(*connection, statement, false);
+            changes = connection->exec(withoutTrailingSemicolon(statement.sql), {});
+            for (const QString &following : statement.followingSql)
+                connection->exec(withoutTrailingSemicolon(following), {});
+        }
         if (statement.kind == TranslatedStatement::Kind::CreateTable && !statement.tables.isEmpty())
             connection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (key TEXT PRIMARY KEY, value TEXT)")
                                  .arg(schemaName(statement.tables.first()), QLatin1String(kMetaTable)));
@@ -117,8 +147,15 @@ int Query::execSql()
         if (statement.kind == TranslatedStatement::Kind::CreateTable || statement.kind == TranslatedStatement::Kind::DropTable
             || statement.kind == TranslatedStatement::Kind::AlterTable)
             changes = 0;
+    } catch (const EngineError &error) {
+        detachTables(*connection, statement);
+        connection.reset();
+        removeCreated();
+        failStatement(error, m_folder, statement);
     } catch (...) {
         detachTables(*connection, statement);
+        connection.reset();
+        removeCreated();
         throw;
     }
     detachTables(*connection, statement);

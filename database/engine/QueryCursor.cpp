@@ -17,7 +17,11 @@ QueryCursor::QueryCursor(const QString &folder, const QString &sql)
         throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
     attachTables(*m_connection, folder, statement);
     m_statement = std::make_unique<TranslatedStatement>(statement);
-    prepare(statement);
+    try {
+        prepare(statement);
+    } catch (const EngineError &error) {
+        failStatement(error, folder, statement);
+    }
 }
 
 QueryCursor::QueryCursor(std::shared_ptr<SqliteConnection> connection, const TranslatedStatement &statement, bool ownsTables)
@@ -37,6 +41,7 @@ QueryCursor::~QueryCursor()
 
 void QueryCursor::prepare(const TranslatedStatement &statement)
 {
+    const StatementScope scope(*m_connection, statement, false);
     QString select = withoutTrailingSemicolon(statement.sql);
     const ResultColumns columns = describeResult(*m_connection, select);
     m_names = columns.names;

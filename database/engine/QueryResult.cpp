@@ -1,14 +1,37 @@
 #include "QueryResult.h"
 
+#include "SqlErrorText.h"
+#include "SqlFieldValues.h"
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
 #include "Table.h"
+#include "TableGroup.h"
 
 #include <QFileInfo>
 #include <QSet>
 #include <sqlite3.h>
 
 namespace engine {
+
+namespace {
+
+QStringList tablePaths(const QString &folder, const TranslatedStatement &statement)
+{
+    QStringList paths;
+    for (const SqlTableRef &table : statement.tables)
+        paths << resolveTableFile(folder, table.fileName);
+    return paths;
+}
+
+// The file a changing statement writes: the first one it names.
+QString writtenPath(const QString &folder, const TranslatedStatement &statement)
+{
+    if (statement.kind == TranslatedStatement::Kind::Select || statement.tables.isEmpty())
+        return QString();
+    return resolveTableFile(folder, statement.tables.first().fileName);
+}
+
+} // namespace
 
 namespace {
 
@@ -43,11 +66,17 @@ void attachTable(SqliteConnection &connection, const QString &folder, const SqlT
         throw EngineError(QStringLiteral("Die Tabelle \"%1\" existiert bereits.").arg(table.fileName));
     if (!creates && !QFileInfo(path).isFile())
         throw EngineError(QStringLiteral("Die Tabelle \"%1\" wurde nicht gefunden.").arg(table.fileName));
-    connection.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaName(table)), {path});
-    if (!creates) {
-        const QString stored = connection.metaValue(QStringLiteral("password_hash"), table.schema);
-        if (!stored.isEmpty())
-            Table(path).checkAccess();
+    try {
+        connection.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaName(table)), {path});
+        if (!creates) {
+            const QString stored = connection.metaValue(QStringLiteral("password_hash"), table.schema);
+            if (!stored.isEmpty())
+                Table(path).checkAccess();
+        }
+    } catch (const EngineError &error) {
+        if (error.sqliteCode() == 0)
+            throw;
+        throw failureNamingFile(error, {path}, path);
     }
 }
 
@@ -134,6 +163,12 @@ SqlFieldType ConnectionSchemaLookup::fieldType(const QString &tableFile, const Q
     return found ? sqlFieldType(found->type) : SqlFieldType::Unknown;
 }
 
+QString ConnectionSchemaLookup::fieldName(const QString &tableFile, const QString &field) const
+{
+    const FieldDef *found = fieldsOf(tableFile)->find(field);
+    return found ? found->name : QString();
+}
+
 int ConnectionSchemaLookup::fieldSize(const QString &tableFile, const QString &field) const
 {
     const FieldDef *found = fieldsOf(tableFile)->find(field);
@@ -197,6 +232,68 @@ void typeExpressionColumns(SqliteConnection &connection, const QStringList &name
     connection.exec(QStringLiteral("ALTER TABLE main.typisiert RENAME TO %1").arg(table));
 }
 
+
+[[noreturn]] void failStatement(const EngineError &error, const QString &folder, const TranslatedStatement &statement)
+{
+    const int primary = error.sqliteCode() & 0xff;
+    if ((primary == SQLITE_ERROR || primary == SQLITE_AUTH) && !isRefusedValueMessage(error.message()))
+        throw EngineError(germanStatementError(error.message(), statement), error.sqliteCode());
+    if (primary == SQLITE_ERROR || error.sqliteCode() == 0)
+        throw error;
+    throw failureNamingFile(error, tablePaths(folder, statement), writtenPath(folder, statement));
+}
+
+StatementScope::StatementScope(SqliteConnection &connection, const TranslatedStatement &statement, bool intoResult)
+: m_db(connection.handle()), m_intoResult(intoResult)
+{
+    for (const SqlTableRef &table : statement.tables)
+        m_schemas.insert(table.schema.toLower());
+    m_ddl = statement.kind == TranslatedStatement::Kind::CreateTable || statement.kind == TranslatedStatement::Kind::DropTable
+        || statement.kind == TranslatedStatement::Kind::AlterTable || statement.kind == TranslatedStatement::Kind::Other;
+    sqlite3_set_authorizer(m_db, &StatementScope::authorize, this);
+}
+
+StatementScope::~StatementScope() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
+
+int StatementScope::authorize(void *self, int action, const char *first, const char *second, const char *database, const char *)
+{
+    const auto *scope = static_cast<const StatementScope *>(self);
+    const QString schema = QString::fromUtf8(database ? database : "").toLower();
+    const bool named = scope->m_schemas.contains(schema);
+    const auto isData = [](const char *table) { return table && qstrcmp(table, kDataTable) == 0; };
+    // Changing a structure reads and writes SQLite's catalog of that file.
+    const bool catalog = first && (qstrcmp(first, "sqlite_master") == 0 || qstrcmp(first, "sqlite_schema") == 0
+                                   || qstrcmp(first, "sqlite_temp_master") == 0);
+    const bool catalogOfNamed = catalog && (named || schema == QLatin1String("temp"));
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_READ:
+    case SQLITE_UPDATE:
+    case SQLITE_INSERT:
+    case SQLITE_DELETE:
+        if (named && isData(first))
+            return SQLITE_OK;
+        if (action == SQLITE_INSERT && scope->m_intoResult && schema == QLatin1String("main") && isData(first))
+            return SQLITE_OK;
+        return scope->m_ddl && catalogOfNamed ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+        return scope->m_ddl && named && isData(first) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_ALTER_TABLE:
+        return scope->m_ddl && scope->m_schemas.contains(QString::fromUtf8(first ? first : "").toLower()) && isData(second)
+            ? SQLITE_OK
+            : SQLITE_DENY;
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_REINDEX:
+        return scope->m_ddl && named ? SQLITE_OK : SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
 
 ResultColumns describeResult(SqliteConnection &connection, const QString &select)
 {

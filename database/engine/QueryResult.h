@@ -4,18 +4,46 @@
 
 #include <QString>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 #include <QVariantList>
 
 // What a query result and a copy of it share: attaching the statement's table files, the
 // names and types of the result's columns. Engine-internal.
+struct sqlite3;
+
 namespace engine {
 
+class EngineError;
 class SqliteConnection;
 
 // The schema a statement's table file is attached as; refuses anything but a plain name.
 QString schemaName(const SqlTableRef &table);
+
+// A failed translated statement as the user should read it: SQL errors in German with the
+// files named as written, locks, full disks, read-only or damaged files naming their file.
+[[noreturn]] void failStatement(const EngineError &error, const QString &folder, const TranslatedStatement &statement);
+
+// While a translated statement is prepared and run, it may reach only the data tables of the
+// files it names (and, when it writes a result, the result table): not the metadata, not
+// SQLite's own tables.
+class StatementScope
+{
+public:
+    StatementScope(SqliteConnection &connection, const TranslatedStatement &statement, bool intoResult);
+    ~StatementScope();
+    StatementScope(const StatementScope &) = delete;
+    StatementScope &operator=(const StatementScope &) = delete;
+
+private:
+    static int authorize(void *self, int action, const char *first, const char *second, const char *database, const char *);
+
+    sqlite3 *m_db;
+    QSet<QString> m_schemas;
+    bool m_ddl = false;
+    bool m_intoResult = false;
+};
 
 // Attaches the files a statement uses that are not attached yet; every file must exist except
 // the one it creates.
@@ -32,6 +60,7 @@ public:
     QStringList fieldNames(const QString &tableFile) const override;
     SqlFieldType fieldType(const QString &tableFile, const QString &field) const override;
     int fieldSize(const QString &tableFile, const QString &field) const override;
+    QString fieldName(const QString &tableFile, const QString &field) const override;
     QString schemaFor(const QString &tableFile) const override;
 
 private:

@@ -43,6 +43,14 @@ public:
         }
         return m_files.fieldSize(tableFile, field);
     }
+    QString fieldName(const QString &tableFile, const QString &field) const override
+    {
+        if (const Fields *fields = attachedFields(tableFile)) {
+            const FieldDef *found = fields->find(field);
+            return found ? found->name : QString();
+        }
+        return m_files.fieldName(tableFile, field);
+    }
     QString schemaFor(const QString &tableFile) const override
     {
         const QString key = tableFile.toLower();
@@ -120,6 +128,7 @@ struct SqlBatch::InsertShape {
     QList<SqlToken> literals;
     std::unique_ptr<SqliteStatement> insert; // of a form seen before
     QList<std::pair<SqlFieldType, int>> targets; // per literal: the type and size of its field
+    TranslatedStatement translated;              // the first statement of the form, for errors
 
     static InsertShape of(const QList<SqlToken> &tokens)
     {
@@ -253,13 +262,21 @@ bool SqlBatch::insertFast(const QString &sql, int &changes)
     if (shape.form.isEmpty() || known == m_inserts.constEnd())
         return false;
     InsertShape &cached = **known;
-    for (int i = 0; i < shape.literals.size(); ++i)
-        cached.insert->bind(i + 1, insertedValue(shape.literals.at(i), cached.targets.at(i).first, cached.targets.at(i).second));
+    QVariantList values;
+    values.reserve(shape.literals.size());
+    for (int i = 0; i < shape.literals.size(); ++i) {
+        const auto value = insertedValue(shape.literals.at(i), cached.targets.at(i).first, cached.targets.at(i).second);
+        if (!value)
+            return false; // the translation decides
+        values.append(*value);
+    }
+    for (int i = 0; i < values.size(); ++i)
+        cached.insert->bind(i + 1, values.at(i));
     try {
         cached.insert->step();
-    } catch (...) {
+    } catch (const EngineError &error) {
         cached.insert->reset();
-        throw;
+        failStatement(error, m_folder, cached.translated);
     }
     cached.insert->reset();
     changes = sqlite3_changes(m_connection->handle());
@@ -268,11 +285,13 @@ bool SqlBatch::insertFast(const QString &sql, int &changes)
 
 // After the first statement of a form ran translated, the form gets a statement of its own
 // with a parameter for each literal, written for the same fields.
-void SqlBatch::rememberInsert(const QString &sql, const QString &fileName)
+void SqlBatch::rememberInsert(const QString &sql, const TranslatedStatement &translated)
 {
     auto shape = std::make_shared<InsertShape>(InsertShape::of(tokenizeSql(sql)));
-    if (shape->form.isEmpty())
+    if (shape->form.isEmpty() || m_inserts.contains(shape->form))
         return;
+    const QString fileName = translated.tables.first().fileName;
+    shape->translated = translated;
     QStringList fields;
     for (const QString &field : std::as_const(shape->fields)) {
         if (m_lookup->fieldType(fileName, field) == SqlFieldType::Unknown)
@@ -312,14 +331,24 @@ int SqlBatch::exec(const QString &sql, const std::function<void(QueryCursor &)> 
         attach(statement.tables.at(i).fileName, statement.kind == TranslatedStatement::Kind::CreateTable && i == 0);
     using Kind = TranslatedStatement::Kind;
     if (statement.kind == Kind::Select) {
-        QueryCursor cursor(m_connection, statement, false);
-        if (reader)
-            reader(cursor);
+        try {
+            QueryCursor cursor(m_connection, statement, false);
+            if (reader)
+                reader(cursor);
+        } catch (const EngineError &error) {
+            failStatement(error, m_folder, statement);
+        }
         return 0;
     }
-    int changes = m_connection->exec(withoutTrailingSemicolon(statement.sql), {});
-    for (const QString &following : statement.followingSql)
-        m_connection->exec(withoutTrailingSemicolon(following), {});
+    int changes = 0;
+    try {
+        const StatementScope scope(*m_connection, statement, false);
+        changes = m_connection->exec(withoutTrailingSemicolon(statement.sql), {});
+        for (const QString &following : statement.followingSql)
+            m_connection->exec(withoutTrailingSemicolon(following), {});
+    } catch (const EngineError &error) {
+        failStatement(error, m_folder, statement);
+    }
     if (statement.kind == Kind::CreateTable)
         m_connection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (key TEXT PRIMARY KEY, value TEXT)")
                                .arg(schemaName(statement.tables.first()), QLatin1String(kMetaTable)));
@@ -332,7 +361,7 @@ int SqlBatch::exec(const QString &sql, const std::function<void(QueryCursor &)> 
         changes = statement.kind == Kind::Other ? changes : 0;
     }
     if (statement.kind == Kind::Insert && statement.tables.size() == 1)
-        rememberInsert(sql, statement.tables.first().fileName);
+        rememberInsert(sql, statement);
     return changes;
 }
 

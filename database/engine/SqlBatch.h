@@ -11,6 +11,7 @@ namespace engine {
 
 class QueryCursor;
 class SqliteConnection;
+struct TranslatedStatement;
 
 // Statements of local SQL run one after another on the tables of a folder in one transaction:
 // all of them take effect at commit(), none when the batch ends without it. Each table file
@@ -48,7 +49,7 @@ private:
     // Rows of literals for a table: the second statement of a form already seen is not
     // translated again, its values are bound to that form's prepared statement.
     bool insertFast(const QString &sql, int &changes);
-    void rememberInsert(const QString &sql, const QString &fileName);
+    void rememberInsert(const QString &sql, const TranslatedStatement &translated);
 
     QString m_folder;
     std::shared_ptr<SqliteConnection> m_connection;

@@ -3,6 +3,7 @@
 #include "SqlTranslator.h"
 
 #include "EngineError.h"
+#include "SqlFieldValues.h"
 #include "StorageConventions.h"
 
 #include "GermanCollation.h"
@@ -127,6 +128,7 @@ void prepareSqlConnection(sqlite3 *db)
     check(db, sqlite3_create_function_v2(db, kSortKeyFunction, 1, flags, new SortKeyCache, &sortKeyFunction, nullptr,
                                          nullptr, &destroySortKeyCache),
           kSortKeyFunction);
+    registerFieldValueFunction(db);
 }
 
 } // namespace engine

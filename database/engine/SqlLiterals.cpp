@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -154,13 +156,27 @@ std::optional<QString> storedLiteral(SqlFieldType type, const QString &text)
     return value->metaType().id() == QMetaType::QString ? sqliteStringLiteral(value->toString()) : value->toString();
 }
 
-QVariant insertedValue(const SqlToken &literal, SqlFieldType type, int size)
+std::optional<QVariant> insertedValue(const SqlToken &literal, SqlFieldType type, int size)
 {
+    const bool typed = type != SqlFieldType::Unknown && type != SqlFieldType::Text && type != SqlFieldType::Memo;
     const bool cut = type == SqlFieldType::Text && size > 0;
     if (literal.kind == SqlToken::Kind::Number) {
         // As SQLite reads the number; a text field holds SQLite's text of it.
         bool whole = false;
         const qint64 number = literal.text.toLongLong(&whole);
+        if (typed) {
+            // Numbers a typed field takes as they are: whole ones of 32 bits, any for a
+            // floating field, 0 and 1 for a logical one.
+            bool readable = false;
+            literal.text.toDouble(&readable);
+            const bool taken = type == SqlFieldType::Integer
+                ? whole && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max()
+                : type == SqlFieldType::Float   ? readable
+                : type == SqlFieldType::Boolean ? literal.text == QLatin1String("0") || literal.text == QLatin1String("1")
+                                                : false;
+            if (!taken)
+                return std::nullopt;
+        }
         const QVariant value = whole ? QVariant(number) : QVariant(literal.text.toDouble());
         if (!cut)
             return value;
@@ -169,15 +185,18 @@ QVariant insertedValue(const SqlToken &literal, SqlFieldType type, int size)
             sqlite3_snprintf(sizeof text, text, "%lld", number);
         else
             sqlite3_snprintf(sizeof text, text, "%!.15g", literal.text.toDouble());
-        return QString::fromLatin1(text).left(size);
+        return QVariant(QString::fromLatin1(text).left(size));
     }
     if (literal.kind != SqlToken::Kind::SingleQuoted && literal.kind != SqlToken::Kind::DoubleQuoted)
-        return {}; // NULL
+        return QVariant(); // NULL
     if (literal.text.isEmpty() && type != SqlFieldType::Unknown)
-        return {};
-    if (const auto stored = storedValue(type, literal.text))
-        return *stored;
-    return cut ? literal.text.left(size) : literal.text;
+        return QVariant();
+    if (typed) {
+        if (const auto stored = storedValue(type, literal.text))
+            return stored;
+        return std::nullopt;
+    }
+    return QVariant(cut ? literal.text.left(size) : literal.text);
 }
 
 } // namespace engine

@@ -23,7 +23,8 @@ std::optional<QVariant> storedValue(SqlFieldType type, const QString &text);
 
 // The value an INSERT of the dialect writes for a lone literal (a quoted text, a number, the
 // word NULL) into a field of this type and size: what translateSql makes of it, to be bound
-// to a prepared statement instead.
-QVariant insertedValue(const SqlToken &literal, SqlFieldType type, int size);
+// to a prepared statement instead. Empty where only the translation can tell (a value it may
+// refuse, a text read by the record commands' rules).
+std::optional<QVariant> insertedValue(const SqlToken &literal, SqlFieldType type, int size);
 
 } // namespace engine

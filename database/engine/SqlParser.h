@@ -34,15 +34,25 @@ private:
     };
     struct Expr {
         enum class Form { Other, TextLiteral, NumberLiteral, Null, Column };
+        Expr() = default;
+        Expr(QString sqlText, SqlFieldType fieldType, Form exprForm = Form::Other, QString value = {},
+             QString fieldName = {}, int literalPosition = 0)
+            : sql(std::move(sqlText)), type(fieldType), form(exprForm), text(std::move(value)),
+              field(std::move(fieldName)), position(literalPosition)
+        {
+        }
         QString sql;
         SqlFieldType type = SqlFieldType::Unknown;
         Form form = Form::Other;
-        QString text; // the value of a text literal
+        QString text;     // the value of a text or number literal
+        QString field;    // the field a column reference names
+        int position = 0; // of a literal, for messages
     };
     // A field a value is written to.
     struct Target {
         SqlFieldType type = SqlFieldType::Unknown;
         int size = 0;
+        QString name;
     };
     using TargetTypes = QList<Target>;
 
@@ -74,8 +84,10 @@ private:
     QString fromClause(Scope &scope);
     QString tableReference(Scope &scope);
     QString orderBy(const Scope &scope, bool compound);
-    QString columnDefinition();
-    QString declaredType();
+    QString columnDefinition(const QString &fileName, QStringList *names);
+    QString declaredType(const QString &fieldName);
+    void requireField(const QString &fileName, const QString &field, int position);
+    static qsizetype indexOfName(const QStringList &names, const QString &name);
     int findFromOfSelect(int itemsStart) const;
 
     // Tables
@@ -114,11 +126,28 @@ private:
     Expr genericCall(const Scope &scope, const QString &name);
 
     Expr compare(Expr left, QString op, Expr right) const;
-    QString inList(const Scope &scope, const Expr &left);
+    QString inList(const Scope &scope, const Expr &left, bool *trimmed);
     static void matchLiteral(const Expr &typed, Expr &literal);
+    static void trimTrailingBlanks(Expr &literal);
+    static std::optional<QString> literalForType(SqlFieldType type, const QString &text);
     static QString forConcatenation(const Expr &operand);
     static QString forField(const Expr &value, Target target);
     static bool isText(const Expr &expr);
+    static bool isFixedText(const Expr &expr);
+
+    // Nesting of expressions and sub-selects; deeper statements are refused before the
+    // recursion could exhaust the stack.
+    class Nesting
+    {
+    public:
+        explicit Nesting(SqlParser &parser);
+        ~Nesting() { --m_parser.m_depth; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        SqlParser &m_parser;
+    };
 
     const QList<SqlToken> &m_tokens;
     const SqlSchemaLookup &m_schema;
@@ -129,7 +158,9 @@ private:
     int m_selectDepth = 0;
     bool m_outermostCoreSeen = false;
     std::optional<TranslatedStatement::SingleTable> m_singleTable;
+    QHash<QString, QString> m_aliases;
     QHash<QString, QStringList> m_fieldNames;
+    int m_depth = 0;
 };
 
 } // namespace engine

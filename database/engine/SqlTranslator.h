@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,15 @@ public:
     // The schema name the file is attached as; empty to let the translator number them
     // (t0, t1, ...). A run of statements on one connection keeps each file's name.
     virtual QString schemaFor(const QString &tableFile) const { return {}; }
+    // The field's name as the table declares it; empty when the table has no such field.
+    virtual QString fieldName(const QString &tableFile, const QString &field) const
+    {
+        for (const QString &name : fieldNames(tableFile)) {
+            if (name.compare(field, Qt::CaseInsensitive) == 0)
+                return name;
+        }
+        return {};
+    }
 };
 
 // A table file a statement uses, and the schema name under which it must be attached.
@@ -54,7 +64,13 @@ struct TranslatedStatement {
         QStringList orderTerms; // each with its ASC or DESC
     };
     std::optional<SingleTable> singleTable = std::nullopt;
+    // Table aliases of the statement (lower case) and the files they stand for, so that
+    // messages can name the file the user wrote.
+    QHash<QString, QString> aliases;
 };
+
+// How deeply parentheses, function calls, operators and sub-selects may nest.
+inline constexpr int kMaxSqlNesting = 100;
 
 // Translates one statement of the suite's local SQL dialect (see the translator's tests) to
 // SQLite. Throws EngineError with a German message on a syntax it does not accept. Never

@@ -37,6 +37,10 @@ private:
 private slots:
     void initTestCase()
     {
+        // A temporary folder of its own: the test empties the maker's temporary folder, where
+        // other programs (and tests running at the same time) keep their work tables.
+        QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/tmp")));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path() + QStringLiteral("/tmp")));
         platform::setUrlOpener([this](const QUrl &url) { m_geoeffnet << url; return true; });
     }
     void init()
@@ -66,7 +70,7 @@ private slots:
             << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/'
             << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/' << false;
         QTest::newRow("maker temp") << QStringLiteral("TEM") << 1
-                                    << QDir::tempPath() + QStringLiteral("/Velbrin/")
+                                    << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Velbrin/")
                                     << QStringLiteral("User/Tempverzeichnis/Velbrin") << true;
         QTest::newRow("program data") << QStringLiteral("APD") << 2
                                       << daten + QStringLiteral("/Velbrin/TestProg/")
@@ -224,7 +228,7 @@ private slots:
         QCOMPARE(platform::SettingsStore::readString(schluessel, QStringLiteral("Datum")),
                  QFileInfo(exe).lastModified().date().toString(QStringLiteral("dd.MM.yyyy")));
         QCOMPARE(Mehrwertsteuer(), 7.5);
-        QCOMPARE(ExportTabelle(), QDir::tempPath() + QStringLiteral("/Velbrin/export.db"));
+        QCOMPARE(ExportTabelle(), QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Velbrin/export.db"));
         QCOMPARE(m_ui.messageTexts(),
                  QStringList{QStringLiteral("Möchten Sie für das Programm \"StartProg\"\reine "
                                             "Verknüpfung im Ordner: \"User/Startmenü/Programme/"

@@ -6,15 +6,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct Lauf {
     int status = -1;
     QString aus;
     QString fehler;
 };
 
-inline Lauf merul(const QStringList &argumente, const QByteArray &eingabe = {})
+// `vorbereiten` may set the environment or a child-process modifier before the start;
+// `eingabe` is written to the standard input.
+inline Lauf merul(const QStringList &argumente, const std::function<void(QProcess &)> &vorbereiten = {},
+                  const QByteArray &eingabe = {})
 {
     QProcess p;
+    if (vorbereiten)
+        vorbereiten(p);
     p.start(QCoreApplication::applicationDirPath() + "/../../bin/merul", argumente);
     p.write(eingabe);
     p.closeWriteChannel();

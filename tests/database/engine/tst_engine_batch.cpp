@@ -48,6 +48,8 @@ class BatchTest : public QObject
 private slots:
     void boundRowsEqualTranslatedRows_data();
     void boundRowsEqualTranslatedRows();
+    void refusedValuesAsTranslated_data();
+    void refusedValuesAsTranslated();
     void oneTransactionForEverything();
     void statementsSeeEarlierChanges();
 };
@@ -58,9 +60,10 @@ void BatchTest::boundRowsEqualTranslatedRows_data()
     QTest::newRow("texts") << "'abcdefgh', 'x''y', '17.05.2024 10:15', '1.2.2020', '8:05', 'true', '12', 2.5";
     QTest::newRow("blanks") << "'', '', '', '', '', '', '', ''";
     QTest::newRow("NULL") << "NULL, null, NULL, NULL, NULL, NULL, NULL, NULL";
-    QTest::newRow("numbers") << "1234567, 007, 1.50, 20240517, 1e3, 1, 7, 3";
-    QTest::newRow("numbers that are not whole") << "1.25, 0.1, 2, 3, 4, 0, 1.5, 1e-3";
-    QTest::newRow("no such values") << "\"Text\", \"mit \"\"Zitat\"\"\", 'kein Datum', '30.02.2020', '25:61', 'ja?', 'zwölf', '3,5'";
+    QTest::newRow("numbers") << "1234567, 007, NULL, NULL, NULL, 1, 7, 3";
+    QTest::newRow("numbers that are not whole") << "1.25, 0.1, NULL, NULL, NULL, 0, 2147483647, 1e-3";
+    QTest::newRow("double quotes") << "\"Text\", \"mit \"\"Zitat\"\"\", NULL, NULL, NULL, NULL, NULL, NULL";
+    QTest::newRow("forms of the record commands") << "'', '', '17.05.2024', '01.02.2020 00:00', '08:05:00', 'ja', '-0', '3,5'";
     QTest::newRow("ISO forms and the spring gap") << "'ä', 'ß', '2024-03-31 02:30:00', '2024-03-31', '23:59:59', 'FALSE', '-4', '-2.5'";
 }
 
@@ -83,6 +86,51 @@ void BatchTest::boundRowsEqualTranslatedRows()
     QVERIFY(uebersetzt != QLatin1String("<fehlt>"));
     for (const char *id : {"2", "3", "4", "5", "6"})
         QCOMPARE(gespeichert(datei, QLatin1String(id)), uebersetzt);
+}
+
+// A value the translation refuses is refused as well when its statement's form was seen
+// before, with the same message.
+void BatchTest::refusedValuesAsTranslated_data()
+{
+    QTest::addColumn<QString>("gut");    // T, M, Z, D, U, B, I, F
+    QTest::addColumn<QString>("falsch"); // the same kinds of literals, one of them refused
+    const QString gut = QStringLiteral("'a', 'b', '17.05.2024 10:15', '1.2.2020', '8:05', 'true', '12', '2,5'");
+    QTest::newRow("text for a time stamp") << gut << "'a', 'b', 'kein Datum', '1.2.2020', '8:05', 'true', '12', '2,5'";
+    QTest::newRow("impossible date") << gut << "'a', 'b', '17.05.2024 10:15', '30.02.2020', '8:05', 'true', '12', '2,5'";
+    QTest::newRow("time out of range") << gut << "'a', 'b', '17.05.2024 10:15', '1.2.2020', '25:61', 'true', '12', '2,5'";
+    QTest::newRow("no logical word") << gut << "'a', 'b', '17.05.2024 10:15', '1.2.2020', '8:05', 'ja?', '12', '2,5'";
+    QTest::newRow("word for a number") << gut << "'a', 'b', '17.05.2024 10:15', '1.2.2020', '8:05', 'true', 'zwölf', '2,5'";
+    const QString zahlen = QStringLiteral("1, 2, NULL, NULL, NULL, 1, 7, 3");
+    QTest::newRow("beyond 32 bits") << zahlen << "1, 2, NULL, NULL, NULL, 1, 2147483648, 3";
+    QTest::newRow("fraction for a whole field") << zahlen << "1, 2, NULL, NULL, NULL, 1, 1.5, 3";
+    QTest::newRow("logical other than 0 and 1") << zahlen << "1, 2, NULL, NULL, NULL, 2, 7, 3";
+}
+
+void BatchTest::refusedValuesAsTranslated()
+{
+    QFETCH(QString, gut);
+    QFETCH(QString, falsch);
+    QTemporaryDir dir;
+    const QString ordner = dir.path() + QLatin1Char('/');
+    Table(ordner, QStringLiteral("t.db")).create(alleTypen());
+    const QString insert = QStringLiteral("INSERT INTO t (ID, T, M, Z, D, U, B, I, F) VALUES ('1', %1)");
+    QString allein;
+    try {
+        SqlBatch(ordner).exec(insert.arg(falsch));
+    } catch (const EngineError &e) {
+        allein = e.message();
+    }
+    QVERIFY2(allein.contains(QStringLiteral("kein gültiger Wert")), qPrintable(allein));
+    SqlBatch batch(ordner);
+    QCOMPARE(batch.exec(insert.arg(gut)), 1);
+    QCOMPARE(batch.exec(insert.arg(gut)), 1);
+    QString danach;
+    try {
+        batch.exec(insert.arg(falsch));
+    } catch (const EngineError &e) {
+        danach = e.message();
+    }
+    QCOMPARE(danach, allein);
 }
 
 void BatchTest::oneTransactionForEverything()
