@@ -1,5 +1,6 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
+#include "Befehle_Ausgabe.h"
 #include "Befehle_DM.h"
 #include "Befehle_Schema.h"
 
@@ -25,6 +26,9 @@ QList<Befehl> befehle()
         BefehlLoeschen(),
         BefehlZeigen(),
         BefehlUnter(),
+        BefehlAdressat(),
+        BefehlExport(),
+        BefehlWaehlen(),
     };
 }
 
