@@ -46,6 +46,10 @@ struct Schreibergebnis {
 Schreibergebnis ExportSchreiben(engine::DataSet &quelle, const QString &datei, const Schreibregel &regel,
                                 const QStringList &titelzeilen = {}, const QStringList &sichtbar = {});
 
+// The texts of one field of every record, in the data set's order (read in one pass over the
+// table file when the data set shows a whole table).
+QStringList Spaltenwerte(const engine::DataSet &quelle, int feld);
+
 // The text of one value as the delimited writer puts it (tests and the CSV targets).
 QString GetrennterWert(const engine::DataSet &quelle, int zeile, int feld, int nachkommastellen);
 // A German number with thousands separators and the given decimals: 1234.5 -> "1.234,50".

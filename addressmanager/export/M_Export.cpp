@@ -376,15 +376,7 @@ int ListenExport(TDM &dm, const QString &datei, bool einzeln)
     const int idFeld = engine::indexOfField(liste.fieldDefs(), QStringLiteral("ID_0"));
     if (idFeld < 0)
         return 0;
-    QStringList ids;
-    if (einzeln) {
-        ids.append(liste.asString(QStringLiteral("ID_0")));
-    } else {
-        const int anzahl = liste.recordCount();
-        ids.reserve(anzahl);
-        for (int zeile = 0; zeile < anzahl; ++zeile)
-            ids.append(liste.stringAt(zeile, idFeld));
-    }
+    const QStringList ids = einzeln ? QStringList{liste.asString(QStringLiteral("ID_0"))} : Spaltenwerte(liste, idFeld);
     balken().setTitel(QStringLiteral("Daten vorbereiten"));
     balken().Pos(0, int(ids.size()));
     int kopiert = 0;

@@ -60,6 +60,10 @@ int copyRecordsByKey(const QString &sourcePath, const QString &keyField, const Q
     bool stopped = false;
     {
         auto connection = SqliteConnection::open(partial);
+        // A new file nobody else sees yet: a failure removes it, so it needs no journal.
+        connection->exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+        connection->exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        connection->exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         connection->exec(QStringLiteral("ATTACH DATABASE %1 AS quelle").arg(sqlText(source.filePath())));
         connection->exec(QStringLiteral("CREATE TEMP TABLE schluessel (pos INTEGER PRIMARY KEY, wert TEXT)"));
         QStringList columns;
@@ -77,7 +81,7 @@ int copyRecordsByKey(const QString &sourcePath, const QString &keyField, const Q
             }
         }
         if (goOn)
-            sqlite3_progress_handler(connection->handle(), 20000, askToGoOn, const_cast<std::function<bool()> *>(&goOn));
+            sqlite3_progress_handler(connection->handle(), 100000, askToGoOn, const_cast<std::function<bool()> *>(&goOn));
         try {
             copied = connection->exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM temp.schluessel s "
                                                      "JOIN quelle.%1 q ON q.%4 = s.wert ORDER BY s.pos")

@@ -78,7 +78,7 @@ void TestEngineKeyedCopy::abbruchLaesstZielStehen()
         // Many rows at once, straight into the file.
         auto db = engine::SqliteConnection::open(quelle);
         engine::WriteTransaction t(*db);
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 20000; ++i) {
             ids.append(QString::number(100000 + i));
             db->exec("INSERT INTO daten (ID_0, Name) VALUES (?, ?)", {ids.last(), QStringLiteral("Name %1").arg(i)});
         }
@@ -96,7 +96,7 @@ void TestEngineKeyedCopy::abbruchLaesstZielStehen()
     QVERIFY(!QFile::exists(m_ordner + "ziel.db.neu"));
 
     int weiter = 0;
-    QCOMPARE(engine::copyRecordsByKey(quelle, "ID_0", ids, m_ordner + "voll.db", [&] { return ++weiter > 0; }), 3000);
+    QCOMPARE(engine::copyRecordsByKey(quelle, "ID_0", ids, m_ordner + "voll.db", [&] { return ++weiter > 0; }), 20000);
     QVERIFY(weiter > 0);
 }
 
