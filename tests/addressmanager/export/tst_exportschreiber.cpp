@@ -4,6 +4,7 @@
 #include "M_Export.h"
 
 #include "DataSet.h"
+#include "Query.h"
 #include "M_Balken.h"
 #include "Table.h"
 
@@ -66,6 +67,7 @@ private slots:
     void schreiben_data();
     void schreiben();
 
+    void abfrageUndFilterWieTabelle();
     void exportierteFelder();
     void abbruchBehaeltGeschriebenes();
     void leereQuelleSchreibtNichts();
@@ -161,6 +163,36 @@ void TestExportschreiber::schreiben()
     QVERIFY(!ergebnis.abgebrochen);
     QCOMPARE(ergebnis.saetze, tabelle.saetze.size());
     QCOMPARE(dateiInhalt(m_ordner + "export.txt"), erwartet);
+}
+
+// A table is read in one pass over its file, a query or filtered view through the data set:
+// both give the same bytes.
+void TestExportschreiber::abfrageUndFilterWieTabelle()
+{
+    const Tabelle t{{FieldDef("ID_0", FieldType::Text, 16), FieldDef("Name", FieldType::Text, 20),
+                     FieldDef("Notizen", FieldType::Memo, 1), FieldDef("Betrag", FieldType::Float),
+                     FieldDef("Datum", FieldType::Date), FieldDef("Stand", FieldType::Timestamp),
+                     FieldDef("Aktiv", FieldType::Boolean), FieldDef("Anzahl", FieldType::Integer)},
+                    {{"1", " Weiß ", "a\r\nb\nc", 1234.5, QDate(2024, 2, 29), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), true, 7},
+                     {"2", "A\tB", QVariant(), -0.5, QVariant(), QVariant(), false, QVariant()},
+                     {"3", "Öz", "x", QVariant(), QDate(1999, 12, 31), QVariant(), QVariant(), -3}}};
+    auto tabelle = tabelleAnlegen(m_ordner, t);
+    for (const int art : {int(Schreibart::Getrennt), int(Schreibart::FesteBreite), int(Schreibart::Csv)}) {
+        Schreibregel regel;
+        regel.art = Schreibart(art);
+        QVERIFY(ExportSchreiben(*tabelle, m_ordner + "tabelle.txt", regel).geschrieben);
+        engine::Query abfrage(m_ordner);
+        abfrage.setSql("SELECT * FROM \"t.db\"");
+        QVERIFY(ExportSchreiben(abfrage, m_ordner + "abfrage.txt", regel).geschrieben);
+        QCOMPARE(dateiInhalt(m_ordner + "abfrage.txt"), dateiInhalt(m_ordner + "tabelle.txt"));
+    }
+    QVERIFY(dateiInhalt(m_ordner + "tabelle.txt").contains("Wei\xC3\x9F,a b c,\"1.234,50\",29.02.2024,02.01.2024 03:04:05,True,7\r\n"));
+
+    tabelle->setFilter("[Name] = 'Öz'");
+    tabelle->setFiltered(true);
+    QVERIFY(ExportSchreiben(*tabelle, m_ordner + "filter.txt", Schreibregel()).geschrieben);
+    QCOMPARE(dateiInhalt(m_ordner + "filter.txt"), QByteArray("Name\tNotizen\tBetrag\tDatum\tStand\tAktiv\tAnzahl\r\n"
+                                                            "\xC3\x96z\tx\t\t31.12.1999\t\t\t-3\r\n"));
 }
 
 void TestExportschreiber::exportierteFelder()
