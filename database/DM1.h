@@ -180,6 +180,13 @@ public:
     // Returns whether something was restored. Nothing in backup-copy mode.
     bool SystemtabellenErsetzen(bool erzwingen);
 
+    // The main-record rules on a data set of another main table (conversions and rebuilds):
+    // the new-record defaults with record kind "H" on insertion and the posting rules
+    // (identifier, change stamp, normalisation with search field and salutations). With
+    // stempelBehalten a change stamp the record already carries survives the posting.
+    void HauptsatzRegelnAnbinden(engine::DataSet &ds, bool stempelBehalten);
+    void HauptsatzRegelnLoesen(engine::DataSet &ds);
+
     // --- Data sets (owned) -------------------------------------------------------------
     std::unique_ptr<engine::DataSet> Table1;     // main table
     std::unique_ptr<engine::DataSet> TableU;     // sub-records of the current main record
@@ -215,6 +222,7 @@ private:
     // opening
     bool NeuAnlegen(const QString &ordner, const QString &name);
     void sessionVorbereiten(const QString &pfad);
+    std::shared_ptr<void> OeffnenSperren();
     bool KeineAktuelleTabelle(const QString &pfad);
     bool tabelleOeffnenGeprueft(engine::DataSet &ds, const QString &ordner, const QString &datei,
                                 const QString &schluessel);
@@ -251,9 +259,11 @@ private:
     void UnterBezeichnungNachfuehren(engine::DataSet &u);
     void NachHauptsatzPost(engine::DataSet &ds, bool geloescht);
     void ListePflegen(engine::DataSet &ds);
-    void LoeschprotokollSchreiben(const QString &id, const QString &typ, const QString &bezeichnung);
     void HauptsatzLoeschen(engine::DataSet &ds);
+    void HauptsatzLoeschenSchreiben(engine::DataSet &ds, qint64 zeile);
     void UntersatzLoeschen(engine::DataSet &u);
+    void UntersatzLoeschenSchreiben(engine::DataSet &u, qint64 zeile);
+    void LoeschprotokollAuffrischen();
     void SeitenBeschriftungenFuellen(engine::DataSet &t);
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 
@@ -265,6 +275,7 @@ private:
     void passwortfelderSperren(const engine::DataSet &ds);
 
     struct Impl;
+    friend class StillerFehler;
     std::unique_ptr<Impl> d;
 
     TDMBeobachter m_keinBeobachter;

@@ -150,13 +150,6 @@ QString KeineAktuelleTabelleMeldung(const QString &pfad, const QString &anwendun
         + QStringLiteral(") ... weiter mit [OK]... ");
 }
 
-QString UpdateProgrammNoetigMeldung(const QString &pfad)
-{
-    return QStringLiteral("Die Datenbank \"") + pfad
-        + QStringLiteral("\" hat das Format von 2004 und kann nur mit dem Update-Programm "
-                         "umgewandelt werden.\nDie Dateien der Datenbank bleiben unverändert.");
-}
-
 QString UmwandlungsSicherungsname(const QString &name, const QString &nummer,
                                   const QDateTime &zeitpunkt)
 {
@@ -170,7 +163,7 @@ Tabellenschema LayoutVorUmwandlung(const Tabellenschema &aktuell, int zielSatzgr
     QList<Felddefinition> &felder = layout.felder;
     const auto &schritte = Umwandlungsschritte();
     for (auto s = schritte.crbegin(); s != schritte.crend(); ++s) {
-        if (s->nurUpdateProgramm || s->satzgroesse < zielSatzgroesse)
+        if (s->neuAufbau || s->satzgroesse < zielSatzgroesse)
             break;
         for (auto a = s->aktionen.crbegin(); a != s->aktionen.crend(); ++a) {
             if (a->art == Umwandlungsaktion::Art::Hinzufuegen) {

@@ -36,7 +36,7 @@ struct Umwandlungsschritt {
     int satzgroesse = 0;      // record size of the layout this step starts from
     QString nummer;           // "01" ... "08"
     QString meldung;          // the step's message line of the question
-    bool nurUpdateProgramm = false; // the layout is rebuilt by the update program only
+    bool neuAufbau = false; // the layout is rebuilt table by table (MRPROUPDATE), not altered
     QList<Umwandlungsaktion> aktionen;
 };
 
@@ -52,9 +52,6 @@ QString UmwandlungsFrage(const Umwandlungsschritt &schritt);
 // "Die ausgewählte Datei "..." ist keine aktuelle ...-Tabelle mehr! (...) ... weiter mit [OK]... "
 QString KeineAktuelleTabelleMeldung(const QString &pfad, const QString &anwendungstitel,
                                     int satzgroesse);
-
-// Shown for the 2004 layout, which only the update program can rebuild.
-QString UpdateProgrammNoetigMeldung(const QString &pfad);
 
 // Name of a step's backup folder below the database root (no trailing "/"):
 // name + "_DBUpdate-" + step + "_Sicherung_" + "yyyy-MM-dd_hh-mm-ss".

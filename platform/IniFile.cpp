@@ -1,5 +1,8 @@
 #include "IniFile.h"
 
+#include "FileLock.h"
+#include "TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +10,6 @@
 #include <QList>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -32,21 +34,6 @@ bool hasLineBreak(const QString &text)
 bool isTrimmed(const QString &text)
 {
     return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
-}
-
-QString decodeFileText(const QByteArray &bytes)
-{
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1252("Windows-1252");
-    if (cp1252.isValid())
-        return cp1252.decode(body);
-    return QString::fromLatin1(body);
 }
 
 } // namespace
@@ -399,7 +386,7 @@ bool IniFile::save()
     QLockFile lock(d->path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
     QDir().mkpath(QFileInfo(d->path).absolutePath());
-    if (!lock.tryLock(kLockWaitMs))
+    if (!lockWithin(lock, kLockWaitMs))
         return false;
     return d->writeToDisk();
 }
@@ -412,7 +399,7 @@ bool IniFile::modify(const std::function<bool(IniFile &)> &change)
     QDir().mkpath(QFileInfo(d->path).absolutePath());
     QLockFile lock(d->path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs))
+    if (!lockWithin(lock, kLockWaitMs))
         return false;
     reloadIfChanged();
     d->inModify = true;

@@ -10,6 +10,8 @@
 #include "M_LogDatei.h"
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
+#include "TerminSeiten.h"
+#include "TJahrestagListe.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -232,6 +235,7 @@ void TFormMR::menueAufbauen()
     aktion(QStringLiteral("Datensatz duplizieren"), [this] { DatensatzDuplizieren(); })
         ->setToolTip(QStringLiteral("gleichen Datensatz nochmal erstellen"));
     aktion(QStringLiteral("LinkT. Hauptdatensatz suchen"), [this] { Hauptdatensatzsuchen(); });
+    m_termine->menueAufbauen();
     optionenMenueAufbauen();
 }
 
@@ -250,11 +254,32 @@ void TFormMR::seitenAufbauen()
     }
     m_panel[12]->hinweisZeigen(QStringLiteral("Hier erscheinen die Dokumente des Personen-Ordners, sobald die "
                                               "Dokumentfunktionen verfügbar sind."));
-    m_panel[13]->hinweisZeigen(QStringLiteral("Hier erscheinen der Tageskalender und die Terminliste, sobald die "
-                                              "Terminfunktionen verfügbar sind."));
-    m_panel[14]->hinweisZeigen(QStringLiteral("Hier erscheint die Aufgabenliste, sobald die Aufgabenfunktionen "
-                                              "verfügbar sind."));
     tabellenseiteAufbauen(*m_panel[15]);
+    termineAufbauen();
+}
+
+// Pages 13 and 14 show the appointment frames instead of fields; the anniversary list stays
+// in view below the address list.
+void TFormMR::termineAufbauen()
+{
+    for (int seite : {13, 14}) {
+        for (auto *felder : m_panel[seite]->findChildren<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
+            felder->hide();
+    }
+    m_termine = new TerminSeiten(m_dm, *this, *m_panel[13], *m_panel[14]);
+    m_termine->aktuelleSeite = [this] { return m_seite; };
+    m_termine->seiteZeigen = [this](int seite) { SeitenwechselStart(seite); };
+    m_termine->personZeigen = [this](const QString &id) { AdresseAufsuchen(id); };
+    m_termine->listeAusSql = [this](const QString &sql, const QString &name) { return listeAusSql(sql, name); };
+    connect(this, &TFormMR::seiteGewechselt, m_termine, &TerminSeiten::seiteGewechselt);
+    m_termine->LBGeburtstag->setMaximumHeight(120);
+    m_liste->parentWidget()->layout()->addWidget(m_termine->LBGeburtstag);
+}
+
+void TFormMR::jahrestagBlinken(bool an)
+{
+    if (m_termine)
+        m_termine->jahrestagBlinken(an);
 }
 
 void TFormMR::seitenKnoepfeAufbauen(Seitenpanel &panel)

@@ -23,6 +23,7 @@ class QToolButton;
 class QWidget;
 class TDM;
 class TForm19;
+class TerminSeiten;
 class Seitenpanel;
 
 namespace engine {
@@ -119,6 +120,12 @@ public:
     void PF_Ausfuellen(bool angehakt);
     // "LinkT. Hauptdatensatz suchen".
     void Hauptdatensatzsuchen();
+    // Makes the address the current one (showing all addresses when the list lacks it) and
+    // shows page 1.
+    void AdresseAufsuchen(const QString &id);
+
+    // The appointment and task pages, the anniversary list and the menu "Termine".
+    TerminSeiten *termine() const { return m_termine; }
 
     // --- TDMBeobachter -------------------------------------------------------------------
     void seitenPruefung() override;
@@ -130,6 +137,7 @@ public:
     bool anredeAusAnsicht(QString &anrede) override;
     void detailAnsichtenPausieren(bool pausiert) override;
     void dokumentlisteLeeren() override {}
+    void jahrestagBlinken(bool an) override;
     bool neueDatenbankDialog(QString &wurzel, QString &name) override;
     Form8Wahl keineAktuelleTabelle(const QString &pfad) override;
     void ordnerZeigen(const QString &ordner) override;
@@ -174,6 +182,7 @@ private:
     void seitenAufbauen();
     void seitenKnoepfeAufbauen(Seitenpanel &panel);
     void tabellenseiteAufbauen(Seitenpanel &panel);
+    void termineAufbauen();
     void unterlistenMenue(const QPoint &wo);
     void listeBewegen(DatensatzNavigator::Knopf knopf);
     void navigatorGeklickt(DatensatzNavigator::Knopf knopf);
@@ -235,5 +244,6 @@ private:
     QPointer<TForm19> m_loeschen;
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
+    TerminSeiten *m_termine = nullptr;
     QMenu *m_optionen = nullptr;
 };

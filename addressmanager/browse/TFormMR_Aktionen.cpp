@@ -97,8 +97,8 @@ void TFormMR::schnellsucheAusfuehren()
 {
     m_suchTimer->stop();
     const QString text = m_suche->text().trimmed().toLower();
-    QString sql = QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_dm.datenbankDatei()
-        + QStringLiteral("\" H WHERE H.Satztyp > '#'");
+    QString sql = QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ")
+        + engine::dialectStringLiteral(m_dm.datenbankDatei()) + QStringLiteral(" H WHERE H.Satztyp > '#'");
     // Typed text is a literal, never SQL.
     if (!text.isEmpty())
         sql += QStringLiteral(" AND lower(H.Suchfeld) LIKE ") + engine::dialectStringLiteral(text + QLatin1Char('%'));
@@ -418,7 +418,11 @@ void TFormMR::Hauptdatensatzsuchen()
     DataSet &a = *m_dm.TableA;
     if (!hatSatz(a))
         return;
-    const QString id = a.asString(QStringLiteral("ID_0"));
+    AdresseAufsuchen(a.asString(QStringLiteral("ID_0")));
+}
+
+void TFormMR::AdresseAufsuchen(const QString &id)
+{
     DataSet &liste = *m_dm.Table_Liste;
     if (!liste.isActive() || !liste.locate(QStringLiteral("ID_0"), id)) {
         m_suche->clear();

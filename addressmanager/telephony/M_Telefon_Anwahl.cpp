@@ -353,7 +353,7 @@ QString TerminNummer(const QString &terminzeile)
 
 QString TerminTelefonSuche(const QString &listenfelder, const QString &haupttabelle, const QString &nummer)
 {
-    return QStringLiteral("SELECT ") + listenfelder + QStringLiteral(" FROM \"") + haupttabelle
-           + QStringLiteral("\" H WHERE H.Telefon LIKE ")
+    return QStringLiteral("SELECT ") + listenfelder + QStringLiteral(" FROM ") + engine::dialectStringLiteral(haupttabelle)
+           + QStringLiteral(" H WHERE H.Satztyp > '#' AND H.Telefon LIKE ")
            + engine::dialectStringLiteral(u'%' + nummer + u'%') + QStringLiteral(" ORDER BY H.Suchfeld");
 }

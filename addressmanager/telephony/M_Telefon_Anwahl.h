@@ -75,6 +75,7 @@ void AnwahlZuruecksetzen();
 
 // The text between "(" and ")" of an appointment line, trimmed; empty when there is none.
 QString TerminNummer(const QString &terminzeile);
-// The statement of the address list "Termin" for that number: main records whose telephone
-// field holds it. The number is a quoted literal, never part of the statement's text.
+// The statement of the address list "Termin" for that number: main records (not the control
+// record) whose telephone field holds it. The number and the table's file name are quoted
+// literals, never part of the statement's text.
 QString TerminTelefonSuche(const QString &listenfelder, const QString &haupttabelle, const QString &nummer);

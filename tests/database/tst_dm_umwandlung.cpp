@@ -23,7 +23,8 @@ private slots:
     void aeltestesLayoutInEinemSchritt();
     void abbruchBeiSchritt05();
     void fehlgeschlagenerSchrittStelltHer();
-    void layout2004BleibtUnberuehrt();
+    void layout2004WirdNeuAufgebaut();
+    void layout2004AbgelehntBleibtUnveraendert();
     void unbekannteGroesse();
     void aktuelleTabelleOhneFrage();
     void abbrechenImFortschritt();
@@ -151,32 +152,119 @@ void TestDmUmwandlung::fehlgeschlagenerSchrittStelltHer()
     QCOMPARE(ds.asString(QStringLiteral("Email")), QStringLiteral("a@example.org"));
 }
 
-void TestDmUmwandlung::layout2004BleibtUnberuehrt()
+namespace {
+
+// The tables of the 2004 layout: a main table of 2583 bytes with "Vermerk", a sub-record and a
+// notes table, and the three tables that layout had besides.
+void layout2004Anlegen(const TestDatenbank &db)
+{
+    // 16 + 80 + 30 + 20 + 50 + 8 + 11 + 9 * 255 + 73 bytes: the record size of the 2004 layout
+    Tabellenschema haupt{{{"ID_0", "CHAR(16)"}, {"Name", "CHAR(80)"}, {"VorName", "CHAR(30)"},
+                          {"Anrede", "CHAR(20)"}, {"Ort", "CHAR(50)"}, {"Geaendert", "TIMESTAMP"},
+                          {"Vermerk", "MEMO(1)"}},
+                         {}};
+    for (int i = 1; i <= 9; ++i)
+        haupt.felder.append({QStringLiteral("Frei%1").arg(i), QStringLiteral("CHAR(255)")});
+    haupt.felder.append({QStringLiteral("Frei10"), QStringLiteral("CHAR(73)")});
+    TabelleAnlegen(db.pfad(), haupt);
+    TabelleAnlegen(db.ordner + "adr_unter.db", {{{"ID_1", "CHAR(16)"}, {"ID_0", "CHAR(16)"}, {"ID_U", "CHAR(1)"},
+                                                 {"ID_A", "CHAR(16)"}, {"Bezeichnung", "CHAR(80)"},
+                                                 {"Datum", "TIMESTAMP"}, {"Vermerk", "MEMO(1)"}},
+                                                {}});
+    TabelleAnlegen(db.ordner + "adr_notizen.db", {{{"ID_1", "CHAR(16)"}, {"ID_0", "CHAR(16)"}, {"ID_U", "CHAR(1)"},
+                                                   {"Bezeichnung", "CHAR(50)"}, {"Notizen", "MEMO(1)"}},
+                                                  {}});
+    for (const char *alt : {"adr_last.db", "adr_link.db", "adr_intern.db"})
+        TabelleAnlegen(db.ordner + QLatin1String(alt), {{{"ID_0", "CHAR(16)"}}, {}});
+}
+
+void zeilen(const QString &pfad, const QList<QVariantMap> &saetze)
+{
+    const QFileInfo info(pfad);
+    engine::DataSet ds(info.absolutePath() + '/', info.fileName());
+    ds.open();
+    for (const QVariantMap &werte : saetze) {
+        ds.append();
+        for (auto it = werte.cbegin(); it != werte.cend(); ++it)
+            ds.setValue(it.key(), it.value());
+        ds.post();
+    }
+}
+
+} // namespace
+
+void TestDmUmwandlung::layout2004WirdNeuAufgebaut()
 {
     TestDatenbank db;
     db.anlegen();
-    // 16 + 10 * 255 + 17 bytes: the record size of the 2004 layout
-    Tabellenschema alt{{{QStringLiteral("ID_0"), QStringLiteral("CHAR(16)")},
-                        {QStringLiteral("Rest"), QStringLiteral("CHAR(17)")}},
-                       {}};
-    for (int i = 1; i <= 10; ++i)
-        alt.felder.append({QStringLiteral("Feld%1").arg(i), QStringLiteral("CHAR(255)")});
-    TabelleAnlegen(db.pfad(), alt);
-    QFile datei(db.pfad());
-    QVERIFY(datei.open(QIODevice::ReadOnly));
-    const QByteArray vorher = QCryptographicHash::hash(datei.readAll(), QCryptographicHash::Sha1);
-    datei.close();
+    layout2004Anlegen(db);
+    QCOMPARE(db.satzgroesse(), 2583);
+    const QDateTime geaendert(QDate(2004, 2, 3), QTime(4, 5, 6));
+    zeilen(db.pfad(), {{{"ID_0", "1000000000000001"}, {"Name", "Bode"}, {"VorName", "Karl"}, {"Anrede", "Herr"},
+                        {"Ort", "Kiel"}, {"Geaendert", geaendert}, {"Vermerk", "alter Vermerk"}},
+                       {{"ID_0", "1000000000000002"}, {"Name", "Acme"}},
+                       {{"Name", "Ohne Kennung"}}});
+    zeilen(db.ordner + "adr_unter.db", {{{"ID_1", "1000000000000001"}, {"ID_0", "2000000000000001"}, {"ID_U", "K"},
+                                         {"ID_A", "1000000000000002"}, {"Bezeichnung", "Acme"}, {"Vermerk", "Chef"}}});
+    zeilen(db.ordner + "adr_notizen.db", {{{"ID_1", "1000000000000001"}, {"ID_0", "3000000000000001"}, {"ID_U", "N"},
+                                           {"Bezeichnung", "Notizen-1"}, {"Notizen", "lange Notiz"}}});
 
     TDM dm;
     AufzeichnenderBeobachter fenster;
     dm.setBeobachter(&fenster);
-    QVERIFY(!dm.RecordTest(db.pfad()));
+    QVERIFY(dm.RecordTest(db.pfad()));
     QVERIFY(fragen().first().contains(QStringLiteral("- DB-UPDATE 01 von 08 -")));
-    QVERIFY(ui.messageTexts().contains(UpdateProgrammNoetigMeldung(db.pfad())));
+    QVERIFY(ui.messageTexts().contains(QStringLiteral("Möchten Sie ein Datenbankupdate durchgeführen lassen? ")));
+    QVERIFY(fenster.form8.isEmpty());
+    QCOMPARE(db.satzgroesse(), kAktuelleSatzgroesse);
+    QCOMPARE(db.sicherungsOrdner().size(), 1); // the old files, kept before the rebuild
+    QVERIFY(QFile::exists(db.wurzel + db.sicherungsOrdner().first() + "/adr_last.db"));
+
+    engine::DataSet haupt(db.ordner, db.datei);
+    haupt.open();
+    QCOMPARE(haupt.recordCount(), 3);
+    QVERIFY(haupt.locate(QStringLiteral("ID_0"), QStringLiteral("1000000000000001")));
+    QCOMPARE(haupt.asString(QStringLiteral("Notizen")), QStringLiteral("alter Vermerk"));
+    QCOMPARE(haupt.asString(QStringLiteral("Suchfeld")), QStringLiteral("Bode Karl Kiel"));
+    QCOMPARE(haupt.asString(QStringLiteral("PE_Dok_Anrede")), QStringLiteral("Sehr geehrter Herr Bode"));
+    QCOMPARE(haupt.asDateTime(QStringLiteral("Geaendert")), geaendert);
+    QCOMPARE(haupt.asString(QStringLiteral("Satztyp")), QStringLiteral("H"));
+    QVERIFY(haupt.locate(QStringLiteral("Name"), QStringLiteral("Ohne Kennung")));
+    QCOMPARE(haupt.asString(QStringLiteral("ID_0")).size(), 16);
+    engine::DataSet unter(db.ordner, "adr_unter.db");
+    unter.open();
+    QCOMPARE(engine::Table(db.ordner + "adr_unter.db").fieldNames(), UntertabelleSchema().feldnamen());
+    QCOMPARE(unter.asString(QStringLiteral("ID_A")), QStringLiteral("1000000000000002"));
+    QCOMPARE(unter.asString(QStringLiteral("Notizen")), QStringLiteral("Chef"));
+    QCOMPARE(unter.asString(QStringLiteral("Datum")), QStringLiteral("01.01.1900 00:00:00"));
+    engine::DataSet notizen(db.ordner, "adr_notizen.db");
+    notizen.open();
+    QCOMPARE(notizen.asString(QStringLiteral("Notizen")), QStringLiteral("lange Notiz"));
+    QCOMPARE(notizen.asString(QStringLiteral("ID_0")), QStringLiteral("3000000000000001"));
+    for (const char *alt : {"adr_last.db", "adr_link.db", "adr_intern.db"})
+        QVERIFY2(!QFile::exists(db.ordner + QLatin1String(alt)), alt);
+}
+
+void TestDmUmwandlung::layout2004AbgelehntBleibtUnveraendert()
+{
+    TestDatenbank db;
+    db.anlegen();
+    layout2004Anlegen(db);
+    QFile datei(db.pfad());
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = QCryptographicHash::hash(datei.readAll(), QCryptographicHash::Sha1);
+    datei.close();
+    ui.queueButton(Button::Ok); // "keine aktuelle ...-Tabelle mehr"
+    ui.queueButton(Button::Ok); // step 01
+    ui.queueButton(Button::No); // no rebuild after all
+    TDM dm;
+    AufzeichnenderBeobachter fenster;
+    dm.setBeobachter(&fenster);
+    QVERIFY(!dm.RecordTest(db.pfad()));
     QCOMPARE(fenster.form8, QStringList{db.pfad()});
-    QVERIFY(db.sicherungsOrdner().isEmpty());
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(QCryptographicHash::hash(datei.readAll(), QCryptographicHash::Sha1), vorher);
+    QVERIFY(QFile::exists(db.ordner + "adr_last.db"));
 }
 
 void TestDmUmwandlung::unbekannteGroesse()

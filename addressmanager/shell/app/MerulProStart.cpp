@@ -6,18 +6,22 @@
 #include "LetzteDateien.h"
 #include "ParamStart.h"
 #include "TFormSplash.h"
+#include "WindowsDatenbankFragen.h"
 
+#include <Clock.h>
 #include <DM1.h>
 #include <DataSet.h>
 #include <DatenbankPfade.h>
 #include <M_Operation.h>
-#include <M_Tabelle.h>
 #include <M_Balken.h>
 #include <M_CopyDialog.h>
+#include <M_Tabelle.h>
+#include <M_Termin.h>
 #include <SingleInstance.h>
 #include <TBalken.h>
 #include <TCopyDialog.h>
 #include <TFormMR.h>
+#include <TerminSeiten.h>
 #include <UserInteraction.h>
 
 #include <QAction>
@@ -139,6 +143,8 @@ void MerulProStart::FormShow()
     oeffnen(start.ordner, start.datei);
     if (!start.parameter.isEmpty())
         ParamStart(start.parameter, *m_dm, *this);
+    if (m_argumente.isEmpty() && m_einstellungen.startTerminSeite && TagesdateiVorhanden(platform::today()))
+        m_fenster->termine()->terminSeiteZeigen(platform::today());
 
     if (m_einstellungen.bdeCheck)
         ProfilNetz();
@@ -178,8 +184,10 @@ void MerulProStart::dateienAbgelegt(const QStringList &dateien)
     case Ablageziel::Bild:
         bildUebernehmen(ablage.dateien.first());
         break;
-    case Ablageziel::Personenordner:
     case Ablageziel::Termin:
+        m_fenster->termine()->dateienAbgelegt(ablage.dateien);
+        break;
+    case Ablageziel::Personenordner:
     case Ablageziel::Visitenkarte:
         platform::meldung(QStringLiteral("Das Übernehmen dieser Dateien steht in dieser Version noch nicht zur "
                                          "Verfügung."));
@@ -221,6 +229,16 @@ void MerulProStart::dateiMenueAufbauen()
         if (m_dm->Neu())
             OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
         LetzteDateienAktualisieren();
+    });
+    m_dateiMenue->addAction(QStringLiteral("Windows-Datenbank übernehmen..."), this, [this] {
+        // The shared system tables of the root may be replaced: nothing of it stays open.
+        const bool warOffen = m_dm->AlleOpen();
+        m_dm->TabellenClose();
+        const QString neu = WindowsDatenbankUebernehmenFragen();
+        if (!neu.isEmpty())
+            oeffnen(QFileInfo(neu).absolutePath(), QFileInfo(neu).fileName());
+        else if (warOffen)
+            m_dm->AllesAktualisieren();
     });
     m_dateiMenue->addSeparator();
     m_fenster->datenbankBefehleEinfuegen(m_dateiMenue);
@@ -283,9 +301,7 @@ void MerulProStart::schnellsucheSetzen(const QString &text)
 
 void MerulProStart::terminSeiteZeigen(const QDate &tag)
 {
-    // The appointment views take the day once they exist; the page is shown now.
-    (void)tag;
-    m_fenster->seiteAnzeigen(13);
+    m_fenster->termine()->terminSeiteZeigen(tag);
 }
 
 QString MerulProStart::zwischenablageText()

@@ -127,8 +127,11 @@ void TestHauptfenster::alleSeitenZeigenIhrPanel()
         QCOMPARE(f->fenster->aktuelleSeite(), seite);
         QVERIFY(f->fenster->seitenWidget(seite)->isVisible());
         const bool hinweis = f->fenster->seitenWidget(seite)->findChild<QLabel *>(QStringLiteral("Hinweis%1").arg(seite));
-        QCOMPARE(hinweis, seite >= 12 && seite <= 14);
+        QCOMPARE(hinweis, seite == 12);
     }
+    QVERIFY(f->fenster->seitenWidget(13)->findChild<QWidget *>(QStringLiteral("TFrameTListe1")));
+    QVERIFY(f->fenster->seitenWidget(13)->findChild<QWidget *>(QStringLiteral("TFrameTGrid1")));
+    QVERIFY(f->fenster->seitenWidget(14)->findChild<QWidget *>(QStringLiteral("PanelAufgaben")));
     auto *gitter = f->fenster->findChild<QTableView *>(QStringLiteral("DBGridHaupt"));
     QVERIFY(gitter->model());
     QCOMPARE(gitter->model()->rowCount(), f->dm->Table1->recordCount());

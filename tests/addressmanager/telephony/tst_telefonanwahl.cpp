@@ -251,14 +251,16 @@ void TestTelefonanwahl::terminSucheBindetNummer()
 {
     const QString ordner = tmp.path() + u'/';
     engine::Table(ordner, "adr.db").create({{"ID_0", engine::FieldType::Text, 16}, {"Suchfeld", engine::FieldType::Text, 60},
-                                            {"Telefon", engine::FieldType::Text, 30}});
+                                            {"Telefon", engine::FieldType::Text, 30}, {"Satztyp", engine::FieldType::Text, 1}});
     engine::DataSet t(ordner, "adr.db");
     t.open();
-    for (const auto &[id, name, telefon] : {std::tuple{"1", "Bode", "0341 1234"}, std::tuple{"2", "Adam", "030 99"}}) {
+    for (const auto &[id, name, telefon, typ] : {std::tuple{"1", "Bode", "0341 1234", "H"}, std::tuple{"2", "Adam", "030 99", "H"},
+                                                  std::tuple{"0", "~", "0341 1234", "#"}}) {
         t.append();
         t.setString("ID_0", id);
         t.setString("Suchfeld", name);
         t.setString("Telefon", telefon);
+        t.setString("Satztyp", typ);
         t.post();
     }
     t.close();
@@ -272,7 +274,8 @@ void TestTelefonanwahl::terminSucheBindetNummer()
         return namen;
     };
     QCOMPARE(TerminTelefonSuche("H.ID_0", "adr.db", "0341"),
-             QStringLiteral("SELECT H.ID_0 FROM \"adr.db\" H WHERE H.Telefon LIKE \"%0341%\" ORDER BY H.Suchfeld"));
+             QStringLiteral("SELECT H.ID_0 FROM \"adr.db\" H WHERE H.Satztyp > '#' AND H.Telefon LIKE \"%0341%\" "
+                            "ORDER BY H.Suchfeld"));
     QCOMPARE(treffer("1234"), QStringList{"Bode"});
     QCOMPARE(treffer("3"), (QStringList{"Adam", "Bode"}));
     QCOMPARE(treffer("\" OR \"\" = \""), QStringList{});

@@ -6,16 +6,24 @@
 #include "MerulProEinstellungen.h"
 #include "MerulProStart.h"
 
+#include <Clock.h>
 #include <DM1.h>
 #include <DataSet.h>
 #include <DatenbankPfade.h>
-#include <M_Operation.h>
-#include <SingleInstance.h>
-#include <TFormMR.h>
 #include <M_Balken.h>
 #include <M_CopyDialog.h>
+#include <M_Operation.h>
+#include <M_Termin.h>
+#include <SingleInstance.h>
 #include <TBalken.h>
 #include <TCopyDialog.h>
+#include <TFormMR.h>
+#include <TFrameTGrid.h>
+#include <TFrameTListe.h>
+#include <TerminGitter.h>
+#include <TerminKalender.h>
+#include <TerminSeiten.h>
+#include <TextFile.h>
 #include <UserInteraction.h>
 
 #include "../../../support/ModalHelfer.h"
@@ -78,11 +86,14 @@ class TestMerulProStart : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void startZeigtHeutigeTermine();
     void ersterStartOeffnetBeispiel();
     void zweiterStartWirdUebergeben();
     void abgelegteDatenbankWirdGeoeffnet();
     void letzteDateiOeffnet();
     void abgelegtesBildWirdAdressbild();
+    void terminDatumWirdUebergeben();
+    void abgelegteDateiImTermin();
     void neueDatenbankUeberDasMenue();
     void datenbankBefehleUndFenster();
 
@@ -99,6 +110,8 @@ void TestMerulProStart::initTestCase()
 {
     platform::setUserInteraction(&m_fragen);
     QVERIFY(!QFileInfo::exists(beispielTabelle()));
+    // today has an appointment: the start shows the appointment page
+    QVERIFY(platform::writeTextLines(TerminPfad() + TagesdateiName(platform::today()), {"09:000 Start"}));
     m_instanz = std::make_unique<platform::SingleInstance>(instanzName());
     QVERIFY(m_instanz->isPrimary());
     m_start = std::make_unique<MerulProStart>(m_instanz.get());
@@ -115,6 +128,15 @@ void TestMerulProStart::cleanupTestCase()
     m_start.reset();
     m_instanz.reset();
     platform::setUserInteraction(nullptr);
+}
+
+void TestMerulProStart::startZeigtHeutigeTermine()
+{
+    TFormMR &fenster = *m_start->hauptfenster();
+    QCOMPARE(fenster.aktuelleSeite(), 13);
+    QCoreApplication::processEvents();
+    TerminGitter &gitter = *fenster.termine()->TFrameTGrid1->StringGrid1;
+    QCOMPARE(gitter.zelle(gitter.currentRow(), 1), "Start");
 }
 
 void TestMerulProStart::ersterStartOeffnetBeispiel()
@@ -196,6 +218,31 @@ void TestMerulProStart::abgelegtesBildWirdAdressbild()
     const QImage gespeichert(ziel, "JPG");
     QVERIFY2(!gespeichert.isNull(), qPrintable(ziel));
     QCOMPARE(gespeichert.size(), bild.size());
+}
+
+void TestMerulProStart::terminDatumWirdUebergeben()
+{
+    m_start->hauptfenster()->seiteAnzeigen(1);
+    QProcess zweiter;
+    zweiter.start(QCoreApplication::applicationFilePath(), {kZweiterStart, QStringLiteral("/te=24.12.2030")});
+    QVERIFY(zweiter.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(zweiter.state() == QProcess::NotRunning, 15000);
+    QTRY_COMPARE(m_start->hauptfenster()->aktuelleSeite(), 13);
+    QCOMPARE(m_start->hauptfenster()->termine()->TFrameTListe1->Calendar1->beginn(), QDate(2030, 12, 24));
+    QCOMPARE(Termine().Tagesdatei, TerminPfad() + QStringLiteral("2030-12-24.ter"));
+}
+
+void TestMerulProStart::abgelegteDateiImTermin()
+{
+    TFormMR &fenster = *m_start->hauptfenster();
+    fenster.termine()->terminSeiteZeigen(QDate(2030, 12, 23));
+    TerminGitter &gitter = *fenster.termine()->TFrameTGrid1->StringGrid1;
+    gitter.setCurrentCell(20, 1);
+    const QString datei = m_tmp.path() + QStringLiteral("/Brief an Amt.odt");
+    QVERIFY(platform::writeTextLines(datei, {QStringLiteral("x")}));
+    m_start->dateienAbgelegt({datei});
+    QCOMPARE(TagesdateiLesen(TerminPfad() + QStringLiteral("2030-12-23.ter")).value_or(QStringList()),
+             QStringList{gitter.zelle(20, 0) + QStringLiteral("0 ") + QString(datei).replace(QLatin1Char(' '), QLatin1Char('+'))});
 }
 
 namespace {
