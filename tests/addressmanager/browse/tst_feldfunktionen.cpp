@@ -294,7 +294,7 @@ void TestFeldfunktionen::modulFirmaMitAnsprechpartner()
     QCOMPARE(h.asString("Name"), QStringLiteral("Meier"));
     QCOMPARE(h.asString("VorName"), QStringLiteral("Hans"));
     QCOMPARE(h.asString("Satztyp"), QStringLiteral("L"));
-    QCOMPARE(h.asString("Gruppe"), QStringLiteral("_Schnelleingabe"));
+    QCOMPARE(h.asString("Gruppe"), QStringLiteral("_Schnelleingabe;"));
     QCOMPARE(h.asString("Ort"), QStringLiteral("Chemnitz"));
 }
 
