@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "IniFile.h"
 #include "M_Operation.h"
+#include "M_SatzRegeln.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -213,4 +214,89 @@ QString NachschlageIso(const QString &pfad, const QString &eintrag)
 QString WknAdresse(const QString &wkn1, const QString &wert, const QString &wkn2)
 {
     return (wkn1 + wert + wkn2).trimmed();
+}
+
+QStringList FeldknopfArten()
+{
+    return {QStringLiteral("0 = Schalter und Feld ausgeblendet"), QStringLiteral("1 = Schalter Ausgeblendet"),
+            QStringLiteral("2 = Nachschlageliste aufrufen"),      QStringLiteral("3 = Kalender aufrufen"),
+            QStringLiteral("4 = Email wählen"),                   QStringLiteral("5 = Internet wählen"),
+            QStringLiteral("6 = WKN aufrufen"),                   QStringLiteral("7 = Telefonwahl aufrufen"),
+            QStringLiteral("8 = Skype-Name aufrufen"),            QStringLiteral("9 = Link aufrufen")};
+}
+
+namespace {
+
+bool istBenutzerfeldName(const QString &feld)
+{
+    static const QRegularExpression muster(QStringLiteral("^feld\\d+$"), QRegularExpression::CaseInsensitiveOption);
+    return muster.match(feld).hasMatch();
+}
+
+bool seitensatz(DataSet &t, int seite)
+{
+    return t.isActive() && t.hasField(QStringLiteral("ID_Seite")) && t.locate(QStringLiteral("ID_Seite"), seite);
+}
+
+} // namespace
+
+QString Feldtitel(TDM &dm, int seite, const QString &feld)
+{
+    DataSet &t = *dm.TableT;
+    if (!istBenutzerfeldName(feld) || !t.hasField(feld) || !seitensatz(t, seite))
+        return {};
+    return t.asString(feld).trimmed();
+}
+
+bool FeldkonfigurationSpeichern(TDM &dm, int tag, int typ, int seite, const QString &feld, const QString &titel)
+{
+    DataSet &b = *dm.TableB;
+    DataSet &t = *dm.TableT;
+    if (!b.isActive() || !t.isActive())
+        return false;
+    b.checkBrowseMode();
+    if (b.locate(QStringLiteral("ID_0"), tag)) {
+        b.edit();
+    } else {
+        b.append();
+        b.setInteger(QStringLiteral("ID_0"), tag);
+    }
+    b.setInteger(QStringLiteral("Typ"), qBound(0, typ, 9));
+    b.post();
+    if (istBenutzerfeldName(feld) && t.hasField(feld) && seitensatz(t, seite)) {
+        t.edit();
+        t.setString(feld, titel.trimmed().isEmpty() ? StandardFeldBeschriftung(seite, feld) : titel.trimmed());
+        t.post();
+    }
+    return true;
+}
+
+void BenutzerfeldTitelVerteilen(TDM &dm, int seite)
+{
+    DataSet &t = *dm.TableT;
+    if (!seitensatz(t, seite))
+        return;
+    t.checkBrowseMode();
+    QHash<QString, QString> titel;
+    for (int n = 31; n <= 55; ++n) {
+        const QString feld = QStringLiteral("Feld%1").arg(n);
+        if ((n <= 45 || n >= 51) && t.hasField(feld))
+            titel.insert(feld, t.asString(feld));
+    }
+    const int id = engine::indexOfField(t.fieldDefs(), QStringLiteral("ID_Seite"));
+    for (int zeile = 0; zeile < t.recordCount(); ++zeile) {
+        if (t.stringAt(zeile, id).toInt() == seite)
+            continue;
+        t.setRecordNumber(zeile + 1);
+        bool anders = false;
+        for (auto it = titel.cbegin(); it != titel.cend(); ++it)
+            anders = anders || t.asString(it.key()) != it.value();
+        if (!anders)
+            continue;
+        t.edit();
+        for (auto it = titel.cbegin(); it != titel.cend(); ++it)
+            t.setString(it.key(), it.value());
+        t.post();
+    }
+    seitensatz(t, seite);
 }

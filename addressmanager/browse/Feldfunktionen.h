@@ -73,3 +73,18 @@ QString NachschlageIso(const QString &pfad, const QString &eintrag);
 
 // The stock-quote address of a value: WKN1 + value + WKN2 (program settings), trimmed.
 QString WknAdresse(const QString &wkn1, const QString &wert, const QString &wkn2);
+
+// ---- the field configuration (caption double click) -------------------------------------
+
+// The captions of the kinds as the configuration dialog lists them ("0 = Schalter und Feld
+// ausgeblendet", ..., "9 = Link aufrufen").
+QStringList FeldknopfArten();
+// Stores the kind of button `tag` in S_ButDef and, for a user field ("Feld" + number) of the
+// page, its caption in the page's S_TabDef record (an empty caption becomes "Feld" + page +
+// "-" + number). Posts both tables. False when a table is not open.
+bool FeldkonfigurationSpeichern(TDM &dm, int tag, int typ, int seite, const QString &feld, const QString &titel);
+// The caption of a user field on a page; empty for fields without a caption of their own.
+QString Feldtitel(TDM &dm, int seite, const QString &feld);
+// The captions of the main record's user fields (Feld31 to Feld45, Feld51 to Feld55) of the
+// page's record copied into every other page's record: those fields have one caption.
+void BenutzerfeldTitelVerteilen(TDM &dm, int seite);

@@ -7,6 +7,7 @@
 #include "DataSetModel.h"
 #include "DatensatzNavigator.h"
 #include "FeldBindung.h"
+#include "Funktionsbereich.h"
 #include "M_LogDatei.h"
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
@@ -48,6 +49,7 @@ TFormMR::TFormMR(TDM &dm, QWidget *parent)
     m_dm.setBeobachter(this);
     listeVerbinden();
     AKTIV_FESTLEGUNG(m_dm.Table1.get());
+    m_funktionen = new Funktionsbereich(*this);
 }
 
 TFormMR::~TFormMR()
@@ -401,6 +403,7 @@ void TFormMR::closeEvent(QCloseEvent *event)
 {
     if (!m_dm.datenbankOrdner().isEmpty())
         ProtokollKuerzen(3500, 1000);
+    m_funktionen->beenden();
     for (DataSet *ds : {m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()}) {
         if (!ds->isActive() || !ds->isEditing())
             continue;

@@ -23,6 +23,7 @@ class QToolButton;
 class QWidget;
 class TDM;
 class TForm19;
+class Funktionsbereich;
 class TerminSeiten;
 class Seitenpanel;
 
@@ -155,6 +156,9 @@ public:
     // The menu "Optionen" (disabled in a backup or local copy).
     QMenu *optionenMenue() const { return m_optionen; }
 
+    // Function buttons, the current addressee, export and dialling of the window.
+    Funktionsbereich *funktionen() const { return m_funktionen; }
+
     // Status-bar panel texts 0..5 (date, record-type filter, list name, counts, record
     // number, path of the active table).
     QString statusText(int panel) const;
@@ -246,4 +250,5 @@ private:
     bool m_listeFolgt = true;
     TerminSeiten *m_termine = nullptr;
     QMenu *m_optionen = nullptr;
+    Funktionsbereich *m_funktionen = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DatenbankPfade.h"
 #include "FeldHinweise.h"
+#include "Funktionsbereich.h"
 #include "M_Operation.h"
 #include "M_Tabelle.h"
 #include "Process.h"
@@ -43,6 +44,8 @@ void TFormMR::oeffnenAbgeschlossen()
     FeldHinweise(this);
     if (m_optionen)
         m_optionen->setEnabled(!AktuelleDatenbank().sicherungsModus);
+    if (m_funktionen)
+        m_funktionen->datenbankGeoeffnet();
 }
 
 bool TFormMR::untersatzGesperrt(const engine::DataSet &ds) const

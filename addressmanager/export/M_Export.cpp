@@ -185,8 +185,11 @@ ExportEinstellungen Exporteinstellungen(bool mitClients)
     const QString trenner = BenutzerWertLesen(QStringLiteral("TabellenTrennZeichnen"), QStringLiteral("\t"));
     e.tabellenTrennzeichen = trenner.isEmpty() ? QStringLiteral("\t") : trenner.left(1);
     if (mitClients) {
-        e.mailClient = MailClientIndex(MailProgramm(false));
-        e.browser = BrowserIndex(Browser(false));
+        // Asking the desktop takes a while; the programs do not change while the suite runs.
+        static const int mail = MailClientIndex(MailProgramm(false));
+        static const int browser = BrowserIndex(Browser(false));
+        e.mailClient = mail;
+        e.browser = browser;
     }
     einstellungenDesProzesses() = e;
     eingelesen() = true;
