@@ -580,8 +580,8 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
     if (ereignis->type() != QEvent::MouseButtonDblClick)
         return QObject::eventFilter(objekt, ereignis);
     auto *w = qobject_cast<QWidget *>(objekt);
-    if (w && !w->objectName().contains(u'_') && w->parentWidget())
-        w = w->parentWidget(); // the viewport of a memo
+    if (auto *memo = w ? qobject_cast<QPlainTextEdit *>(w->parentWidget()) : nullptr; memo && memo->viewport() == w)
+        w = memo;
     if (!w)
         return false;
     const QString name = w->objectName();
@@ -591,7 +591,7 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
         KundennummerErzeugen();
         return true;
     }
-    if (!ds.isActive())
+    if (!ds.isActive() || !ds.hasField(feld))
         return false;
     if (feld == u"Strasse") {
         const QString text = ds.asString(feld);
