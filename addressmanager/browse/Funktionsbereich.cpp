@@ -114,7 +114,7 @@ void Funktionsbereich::leisteAufbauen()
     m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_dock->setTitleBarWidget(new QWidget(m_dock));
     m_dock->setWidget(m_leiste);
-    m_dock->setMinimumWidth(190);
+    m_dock->setMinimumWidth(220);
     m_fenster.addDockWidget(Qt::RightDockWidgetArea, m_dock);
 
     m_leiste->setSeitenschaltung(
@@ -380,6 +380,8 @@ const Adressat &Funktionsbereich::AdresseFuntion()
     m_anwahlnummer.clear();
     m_anwahlfeld.clear();
     m_leiste->anzeigen(m_adressat, waehlbar(m_adressat.telefon), AuflegenMoeglich());
+    if (!m_leiste->anredeEdit()->hasFocus())
+        m_leiste->anredeEdit()->setCursorPosition(0); // the salutation's start, not its end
     return m_adressat;
 }
 
