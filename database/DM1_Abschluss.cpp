@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace {
 
@@ -22,16 +21,7 @@ namespace {
 // blank lines are dropped. A missing file gives no lines.
 QStringList listenZeilen(const QString &ordner, const QString &datei)
 {
-    QFile f(engine::resolveTableFile(ordner, datei));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder("Windows-1252").decode(bytes);
+    const QString text = TextdateiLesen(engine::resolveTableFile(ordner, datei));
     QStringList zeilen;
     for (const QString &zeile : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
         if (!zeile.trimmed().isEmpty())

@@ -61,11 +61,8 @@ Schreibergebnis ArbeitsmappeSchreiben(engine::DataSet &quelle, const QString &da
                                       const QStringList &titelzeilen)
 {
     Schreibergebnis ergebnis;
-    if (!quelle.isActive())
-        quelle.open();
-    if (quelle.isEmpty())
+    if (!ExportQuelleBereit(quelle))
         return ergebnis;
-    quelle.checkBrowseMode();
     QFile::remove(datei);
     Mappe mappe(datei);
     if (!mappe.mappe()) {

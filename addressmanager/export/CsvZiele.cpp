@@ -107,9 +107,7 @@ Schreibergebnis CsvZielSchreiben(engine::DataSet &quelle, const CsvZiel &ziel, c
         return ExportSchreiben(quelle, datei, regel);
 
     Schreibergebnis ergebnis;
-    if (!quelle.isActive())
-        quelle.open();
-    if (quelle.isEmpty())
+    if (!ExportQuelleBereit(quelle))
         return ergebnis;
     QSaveFile aus(datei);
     if (!aus.open(QIODevice::WriteOnly)) {

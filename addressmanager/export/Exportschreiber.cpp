@@ -277,6 +277,16 @@ QList<int> ExportierteFelder(const engine::DataSet &quelle, const QStringList &s
     return felder;
 }
 
+bool ExportQuelleBereit(engine::DataSet &quelle)
+{
+    if (!quelle.isActive())
+        quelle.open();
+    if (quelle.isEmpty())
+        return false;
+    quelle.checkBrowseMode();
+    return true;
+}
+
 QString ExportZahl(double wert, int nachkommastellen)
 {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
@@ -315,11 +325,8 @@ Schreibergebnis ExportSchreiben(engine::DataSet &quelle, const QString &datei, c
                                 const QStringList &titelzeilen, const QStringList &sichtbar)
 {
     Schreibergebnis ergebnis;
-    if (!quelle.isActive())
-        quelle.open();
-    if (quelle.isEmpty())
+    if (!ExportQuelleBereit(quelle))
         return ergebnis;
-    quelle.checkBrowseMode();
 
     QSaveFile ziel(datei);
     if (!ziel.open(QIODevice::WriteOnly)) {

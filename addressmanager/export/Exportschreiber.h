@@ -32,6 +32,9 @@ struct Schreibregel {
 // `sichtbar` means every field is visible; otherwise it names the visible fields.
 QList<int> ExportierteFelder(const engine::DataSet &quelle, const QStringList &sichtbar = {});
 
+// Opens the data set when needed and ends a pending edit; false when it has no records.
+bool ExportQuelleBereit(engine::DataSet &quelle);
+
 struct Schreibergebnis {
     bool geschrieben = false;  // the file was created
     bool abgebrochen = false;  // the cancel flag stopped the records
