@@ -11,7 +11,6 @@
 #include "SettingsStore.h"
 #include "Table.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 

@@ -84,6 +84,7 @@ Funktionsbereich::Funktionsbereich(TFormMR &fenster)
     m_knoepfe->beschriftungDoppelklick = [this](const Feldknopf &k, QLabel *, int seite) { beschriftungDoppelklick(k, seite); };
     menuesAufbauen();
     feldhilfenEinrichten();
+    sonstigesKnoepfe();
     connect(&fenster, &TFormMR::seiteGewechselt, this, [this] { AdresseFuntion(); });
     // The addressee follows the page's sub-record and what is typed into the records.
     for (DataSet *ds : {dm.Table1.get(), dm.TableU.get(), dm.TableA.get()}) {
@@ -214,6 +215,34 @@ void Funktionsbereich::feldhilfenEinrichten()
             }
         }
     }
+}
+
+// Page 10: the current notes record's value as a web address or stock number.
+void Funktionsbereich::sonstigesKnoepfe()
+{
+    auto *seite = qobject_cast<Seitenpanel *>(m_fenster.seitenWidget(10));
+    auto *reihe = seite ? qobject_cast<QBoxLayout *>(seite->knopfLeiste()->layout()) : nullptr;
+    if (!reihe)
+        return;
+    auto knopf = [&](const char *name, const QString &text, auto tun) {
+        auto *b = new QToolButton(seite->knopfLeiste());
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setToolTip(text);
+        reihe->insertWidget(0, b);
+        connect(b, &QToolButton::clicked, this, tun);
+        return b;
+    };
+    auto wert = [this] {
+        const DataSet &n = *m_fenster.dm().TableN;
+        return n.isActive() && !n.isEmpty() ? n.asString(QStringLiteral("Wert")).trimmed() : QString();
+    };
+    knopf("ToolButtonSonstigesWKN", QStringLiteral("WKN-Dienst aufrufen"), [this, wert] {
+        const MerulProEinstellungen e = MerulProEinstellungenLesen(m_fenster.dm().programmschluessel());
+        if (!wert().isEmpty())
+            LinkOeffnen(WknAdresse(e.wkn1, wert(), e.wkn2));
+    });
+    knopf("ToolButtonSonstigesWeb", QStringLiteral("Internetadresse aufrufen"), [wert] { LinkOeffnen(wert()); });
 }
 
 void Funktionsbereich::datenbankGeoeffnet()

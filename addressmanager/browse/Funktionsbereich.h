@@ -92,6 +92,7 @@ private:
     void menuesAufbauen();
     void kundenmodulMenue();
     void feldhilfenEinrichten();
+    void sonstigesKnoepfe();
     engine::DataSet *datensatzVon(const QWidget *feldWidget) const;
     engine::DataSet *adressquelle() const;
     QString programmWert(const QString &name, const QString &vorgabe) const;

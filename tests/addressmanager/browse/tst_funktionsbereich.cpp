@@ -325,6 +325,27 @@ void TestFunktionsbereich::feldDoppelklicks()
     QCOMPARE(f->dm->Table1->asString("OrdnerNr"), QStringLiteral("K7"));
     QVERIFY(f->dm->Posten(*f->dm->Table1));
 
+    // Page 10: the notes record's value opened as a web address or as a stock number.
+    f->fenster->seiteAnzeigen(10);
+    engine::DataSet &n = *f->dm->TableN;
+    n.append();
+    n.setString("Bezeichnung", "Aktie");
+    n.setString("Wert", " 840400 ");
+    QVERIFY(f->dm->Posten(n));
+    platform::SettingsStore::writeString(f->dm->programmschluessel() + "\\System", "WKN1", "https://kurse.example/?wkn=");
+    f->widget<QToolButton>(10, "ToolButtonSonstigesWKN")->click();
+    QCOMPARE(geoeffnet.last(), QUrl("https://kurse.example/?wkn=840400"));
+    n.edit();
+    n.setString("Wert", "www.bode.example");
+    QVERIFY(f->dm->Posten(n));
+    f->widget<QToolButton>(10, "ToolButtonSonstigesWeb")->click();
+    QCOMPARE(geoeffnet.last(), QUrl("http://www.bode.example"));
+    f->fenster->seiteAnzeigen(1);
+    f->dm->Table1->edit();
+    f->dm->Table1->setString("OrdnerNr", "K7");
+    QCOMPARE(f->dm->Table1->asString("OrdnerNr"), QStringLiteral("K7"));
+    QVERIFY(f->dm->Posten(*f->dm->Table1));
+
     f->dm->Table1->edit();
     f->dm->Table1->setString("Strasse", "Am ");
     QTest::mouseDClick(strasse->viewport(), Qt::LeftButton);
