@@ -10,9 +10,10 @@
 #include "M_Operation.h"
 #include "SettingsStore.h"
 #include "Table.h"
+#include "TextFile.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -20,9 +21,9 @@ namespace {
 // blank lines are dropped. A missing file gives no lines.
 QStringList listenZeilen(const QString &ordner, const QString &datei)
 {
-    const QString text = TextdateiLesen(engine::resolveTableFile(ordner, datei));
     QStringList zeilen;
-    for (const QString &zeile : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    const QString text = platform::readTextFile(engine::resolveTableFile(ordner, datei)).value_or(QString());
+    for (const QString &zeile : platform::textLines(text)) {
         if (!zeile.trimmed().isEmpty())
             zeilen.append(zeile.trimmed());
     }

@@ -153,9 +153,6 @@ QString Nullformat(int stellen, qint64 wert); // at least stellen + 1 digits
 QString RechtsKuerzen(const QString &text, int n);
 QString SlashPfad(const QString &text);
 bool ZeilenSpeichern(const QStringList &zeilen, const QString &datei);
-// A text file's content: UTF-8 (a byte-order mark is dropped), or Windows-1252 when it is not
-// valid UTF-8, as the Windows programs wrote it. Empty when the file cannot be read.
-QString TextdateiLesen(const QString &datei);
 struct CursorPosition {
     int spalte = 0;
     int zeile = 0;

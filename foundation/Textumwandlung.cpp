@@ -1,12 +1,10 @@
 #include "M_Operation.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include "UserInteraction.h"
 
@@ -134,21 +132,6 @@ bool ZeilenSpeichern(const QStringList &zeilen, const QString &datei)
     for (const QString &zeile : zeilen)
         out.write((zeile + u'\n').toUtf8());
     return out.commit();
-}
-
-QString TextdateiLesen(const QString &datei)
-{
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QStringDecoder("Windows-1252").decode(bytes);
 }
 
 CursorPosition MemoCursorPosition(const QString &text, int cursor)

@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "M_Operation.h"
 #include "M_SatzRegeln.h"
+#include "TextFile.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -22,7 +23,7 @@ bool gleich(const QString &a, const QString &b)
 QStringList zeilenVon(const QString &pfad)
 {
     QStringList zeilen;
-    for (const QString &zeile : TextdateiLesen(pfad).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    for (const QString &zeile : platform::textLines(platform::readTextFile(pfad).value_or(QString()))) {
         if (!zeile.trimmed().isEmpty())
             zeilen.append(zeile.trimmed());
     }
@@ -41,7 +42,7 @@ QList<Feldknopf> FeldknopfVorlage()
 {
     QList<Feldknopf> knoepfe;
     const QString vorlage = Programmpfad() + QStringLiteral("Default/Tabellenvorlagen/S_ButDef.DB.vorlage");
-    for (const QString &zeile : TextdateiLesen(vorlage).split(u'\n')) {
+    for (const QString &zeile : platform::textLines(platform::readTextFile(vorlage).value_or(QString()))) {
         const QStringList teile = zeile.trimmed().split(u'\t');
         if (teile.size() < 5 || teile.first() != u"DATEN")
             continue;

@@ -2,6 +2,7 @@
 
 #include "M_Briefe.h"
 #include "M_Operation.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,7 +115,7 @@ QString AnschriftVorlagenDatei(const QString &nachschlageOrdner, const QString &
 
 QString AnschriftVorlageLesen(const QString &datei)
 {
-    return TextdateiLesen(datei);
+    return platform::readTextFile(datei).value_or(QString());
 }
 
 QString AnschriftVorlageNormieren(const QString &vorlage)
