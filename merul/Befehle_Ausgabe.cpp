@@ -2,12 +2,11 @@
 #include "Sitzung.h"
 
 #include <Adressatquellen.h>
-#include <DatenbankPfade.h>
+#include <Listenlauf.h>
 #include <M_Export.h>
 #include <M_Operation.h>
 #include <M_Telefon_Anwahl.h>
 
-#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -127,15 +126,13 @@ int exportieren(const QStringList &a, QTextStream &aus, QTextStream &fehler)
     if (!s.oeffnen(fehler))
         return 1;
     TDM &dm = *s.dm;
-    if (!liste->isEmpty()) {
-        QString name = *liste;
-        if (QFileInfo(name).suffix().isEmpty())
-            name += QStringLiteral(".db");
-        const QString pfad = QDir::isAbsolutePath(name) ? name : AktuelleDatenbank().listenOrdner + name;
-        if (!QFileInfo::exists(pfad) || !dm.ListeLaden(pfad)) {
-            fehler << "Gespeicherte Liste nicht gefunden: " << pfad << '\n';
-            return 1;
-        }
+    // The list as the window shows it: every main record, or the list of that name.
+    Listenlauf lauf(dm);
+    if (liste->isEmpty()) {
+        lauf.FilterEIN(0);
+    } else if (!lauf.NachName(liste->trimmed())) {
+        fehler << "Keine Schnellauswahl und keine gespeicherte Liste mit dem Namen \"" << liste->trimmed() << "\".\n";
+        return 1;
     }
     const int kopiert = ListenExport(dm, ExportTabelle(), false);
     if (kopiert <= 0) {
@@ -212,7 +209,8 @@ Befehl BefehlAdressat()
 Befehl BefehlExport()
 {
     return {QStringLiteral("export"), QStringLiteral("TABELLE DATEI [--format text|fest|csv] [--liste NAME]"),
-            QStringLiteral("exportiert alle Adressen oder eine gespeicherte Liste in eine Textdatei"), 2, exportieren};
+            QStringLiteral("exportiert alle Adressen, eine Schnellauswahl oder gespeicherte Liste in eine Textdatei"), 2,
+            exportieren};
 }
 
 Befehl BefehlWaehlen()

@@ -150,7 +150,7 @@ private slots:
 
         const Lauf fehlt = merul({"export", m_tabelle, text, "--liste", "Gibtsnicht"});
         QCOMPARE(fehlt.status, 1);
-        QVERIFY(fehlt.fehler.startsWith("Gespeicherte Liste nicht gefunden: "));
+        QCOMPARE(fehlt.fehler, QStringLiteral("Keine Schnellauswahl und keine gespeicherte Liste mit dem Namen \"Gibtsnicht\".\n"));
     }
 
     void waehlenTrocken()
