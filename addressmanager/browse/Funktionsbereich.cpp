@@ -17,6 +17,7 @@
 #include "M_Tabelle.h"
 #include "M_Telefon_Anwahl.h"
 #include "M_Termin.h"
+#include "M_Seiten.h"
 #include "MerulProEinstellungen.h"
 #include "Nachschlagedienst.h"
 #include "Schalterleiste.h"
@@ -110,17 +111,18 @@ Funktionsbereich::~Funktionsbereich()
 void Funktionsbereich::leisteAufbauen()
 {
     m_leiste = new Funktionsleiste;
-    m_dock = new QDockWidget(QStringLiteral("Funktionen"), &m_fenster);
-    m_dock->setObjectName(QStringLiteral("DockFunktionen"));
-    m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    m_dock->setTitleBarWidget(new QWidget(m_dock));
-    m_dock->setWidget(m_leiste);
-    m_dock->setMinimumWidth(220);
-    m_fenster.addDockWidget(Qt::RightDockWidgetArea, m_dock);
-
-    m_leiste->setSeitenschaltung(
-        WahrheitswertLesen(programmWert(QStringLiteral("Seitenschaltung"), QStringLiteral("J")), true));
-    connect(m_leiste, &Funktionsleiste::seitenschaltungGewaehlt, this, &Funktionsbereich::setSeitenschaltung);
+    // Below the switch "Seite" / "Fest" of the right-hand panel.
+    QWidget *info = m_fenster.findChild<QWidget *>(QStringLiteral("PanelInfo"));
+    if (auto *spalte = info ? qobject_cast<QBoxLayout *>(info->layout()) : nullptr) {
+        m_leiste->setParent(info);
+        spalte->insertWidget(1, m_leiste, 1);
+    } else {
+        m_dock = new QDockWidget(QStringLiteral("Funktionen"), &m_fenster);
+        m_dock->setObjectName(QStringLiteral("DockFunktionen"));
+        m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        m_dock->setWidget(m_leiste);
+        m_fenster.addDockWidget(Qt::RightDockWidgetArea, m_dock);
+    }
     connect(m_leiste, &Funktionsleiste::briefschalterGeaendert, this, [this] { AdresseFuntion(); });
     connect(m_leiste, &Funktionsleiste::emailGeklickt, this, [this] { LinkOeffnen(m_adressat.email); });
     connect(m_leiste, &Funktionsleiste::internetGeklickt, this, [this] { LinkOeffnen(m_adressat.internet); });
@@ -275,6 +277,16 @@ void Funktionsbereich::Schalterleiste()
             a->setVisible(k.sichtbar);
         }
     }
+    // "Verschieben nach Seite" and "Kopieren nach Seite" of the "Datensatz" menu: pages 3 to 8.
+    for (const char *name : {"MenuVerschieben", "MenuKopieren"}) {
+        auto *menue = m_fenster.findChild<QMenu *>(QLatin1String(name));
+        const QList<QAction *> eintraege = menue ? menue->actions() : QList<QAction *>();
+        for (int i = 0; i < eintraege.size() && i < 6; ++i) {
+            eintraege.at(i)->setText(seitenzielText(3 + i));
+            eintraege.at(i)->setVisible(seiteSichtbar(3 + i));
+            eintraege.at(i)->setStatusTip(SeitenzielHinweis());
+        }
+    }
 }
 
 bool Funktionsbereich::seiteSichtbar(int seite) const
@@ -284,9 +296,11 @@ bool Funktionsbereich::seiteSichtbar(int seite) const
 
 QString Funktionsbereich::seitenzielText(int seite) const
 {
+    if (m_seitenNamen.value(seite).isEmpty())
+        return KopierSeitenname(seite); // before a database gave the pages their names
     Seitenknopf k;
     k.seite = seite;
-    k.name = m_seitenNamen.value(seite).isEmpty() ? Seitenname(seite) : m_seitenNamen.value(seite);
+    k.name = m_seitenNamen.value(seite);
     return SeitenzielText(k);
 }
 
@@ -379,7 +393,7 @@ AdressatSchalter Funktionsbereich::schalter() const
 {
     AdressatSchalter s;
     s.seite = m_fenster.aktuelleSeite();
-    s.seitenschaltung = m_leiste->seitenschaltung();
+    s.seitenschaltung = m_fenster.seitenschaltung();
     s.zuHaenden = m_leiste->zuHaenden();
     s.unpersoenlich = m_leiste->unpersoenlich();
     s.webdienst = m_leiste->webdienst();
@@ -412,14 +426,6 @@ const Adressat &Funktionsbereich::AdresseFuntion()
     if (!m_leiste->anredeEdit()->hasFocus())
         m_leiste->anredeEdit()->setCursorPosition(0); // the salutation's start, not its end
     return m_adressat;
-}
-
-void Funktionsbereich::setSeitenschaltung(bool seite)
-{
-    m_leiste->setSeitenschaltung(seite);
-    platform::SettingsStore::writeString(m_fenster.dm().programmschluessel() + QStringLiteral("\\System"),
-                                         QStringLiteral("Seitenschaltung"), seite ? QStringLiteral("J") : QStringLiteral("N"));
-    AdresseFuntion();
 }
 
 void Funktionsbereich::MenuErstellung3()

@@ -54,8 +54,6 @@ public:
     AdressatSchalter schalter() const;
     Funktionsleiste *leiste() const { return m_leiste; }
 
-    // "Seite" / "Fest", stored as "Seitenschaltung".
-    void setSeitenschaltung(bool seite);
     // The web-service menu (MenuErstellung3) and opening a service's link.
     void MenuErstellung3();
     void webdienstOeffnen(const QString &name);

@@ -11,30 +11,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kSeiteHinweis = QStringLiteral("Seitenabhängige Funktionsaufrufe für Adressen der rechtsstehenden Schalter");
-const QString kFestHinweis = QStringLiteral("Feste Funktionsaufrufe für Hauptadresse der rechtsstehenden Schalter");
-
-} // namespace
-
 Funktionsleiste::Funktionsleiste(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelFunktionen"));
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(4, 4, 4, 4);
+    spalte->setContentsMargins(0, 2, 0, 2);
     spalte->setSpacing(4);
-
-    m_schalter = knopf("ToolButtonSchalterfunktion", QStringLiteral("Seite"), kSeiteHinweis);
-    m_schalter->setPopupMode(QToolButton::MenuButtonPopup);
-    auto *wahl = new QMenu(m_schalter);
-    wahl->addAction(kSeiteHinweis, this, [this] { emit seitenschaltungGewaehlt(true); });
-    wahl->addAction(kFestHinweis, this, [this] { emit seitenschaltungGewaehlt(false); });
-    m_schalter->setMenu(wahl);
-    m_schalter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(m_schalter, &QToolButton::clicked, this, [this] { emit seitenschaltungGewaehlt(!m_seitenschaltung); });
-    spalte->addWidget(m_schalter);
 
     auto *raster = new QGridLayout;
     raster->setSpacing(2);
@@ -92,7 +75,6 @@ Funktionsleiste::Funktionsleiste(QWidget *parent)
     m_anredeEdit = new QLineEdit(this);
     m_anredeEdit->setObjectName(QStringLiteral("DBEditAktAnrede"));
     spalte->addWidget(m_anredeEdit);
-    setSeitenschaltung(true);
 }
 
 QToolButton *Funktionsleiste::knopf(const char *name, const QString &text, const QString &hinweis)
@@ -104,13 +86,6 @@ QToolButton *Funktionsleiste::knopf(const char *name, const QString &text, const
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return b;
-}
-
-void Funktionsleiste::setSeitenschaltung(bool seite)
-{
-    m_seitenschaltung = seite;
-    m_schalter->setText(seite ? QStringLiteral("Seite") : QStringLiteral("Fest"));
-    m_schalter->setToolTip(seite ? kSeiteHinweis : kFestHinweis);
 }
 
 bool Funktionsleiste::zuHaenden() const

@@ -13,19 +13,16 @@ class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 
-// The function tool bar of the main window and the current addressee it works on: the switch
-// "Seite" / "Fest", e-mail, web page, web service, telephone with hang-up and device, the
-// letter switches "Unpersönlich" and "persönlich zu Händen", the address block and the
-// salutation of the shown page.
+// The function tool bar of the main window and the current addressee it works on: e-mail,
+// web page, web service, telephone with hang-up and device, the letter switches
+// "Unpersönlich" and "persönlich zu Händen", the address block and the salutation of the
+// shown page. (The switch "Seite" / "Fest" above it belongs to the right-hand panel.)
 class Funktionsleiste : public QWidget
 {
     Q_OBJECT
 public:
     explicit Funktionsleiste(QWidget *parent = nullptr);
 
-    // "Seite" (true): the buttons follow the page; "Fest": the main record.
-    void setSeitenschaltung(bool seite);
-    bool seitenschaltung() const { return m_seitenschaltung; }
     bool zuHaenden() const;
     bool unpersoenlich() const;
 
@@ -46,7 +43,6 @@ public:
     QLineEdit *anredeEdit() const { return m_anredeEdit; }
 
 signals:
-    void seitenschaltungGewaehlt(bool seite);
     void emailGeklickt();
     void internetGeklickt();
     void webdienstGewaehlt(const QString &name);
@@ -59,8 +55,6 @@ signals:
 private:
     QToolButton *knopf(const char *name, const QString &text, const QString &hinweis);
 
-    bool m_seitenschaltung = true;
-    QToolButton *m_schalter = nullptr;
     QToolButton *m_email = nullptr;
     QToolButton *m_web = nullptr;
     QToolButton *m_webdienst = nullptr;

@@ -48,6 +48,7 @@ void TFormMR::oeffnenAbgeschlossen()
         m_optionen->setEnabled(!AktuelleDatenbank().sicherungsModus);
     m_listenbereich->datenbankGeoeffnet();
     emit datenbankGeoeffnet();
+    nachDemOeffnen();
     if (m_funktionen)
         m_funktionen->datenbankGeoeffnet();
 }

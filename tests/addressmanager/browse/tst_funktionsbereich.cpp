@@ -123,6 +123,7 @@ QString TestFunktionsbereich::arbeitsstelle()
 
 void TestFunktionsbereich::feldknoepfeNachButDef()
 {
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}}); // the record area shows an address
     QToolButton *telefon = fb().feldknoepfe()->knopf(116, 1);
     QVERIFY(telefon);
     QCOMPARE(telefon->objectName(), QStringLiteral("SpeedButton116"));
