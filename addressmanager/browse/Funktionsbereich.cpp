@@ -153,7 +153,12 @@ void Funktionsbereich::menuesAufbauen()
                         [this] { AnschriftenformatierungBearbeiten(); })
             ->setObjectName(QStringLiteral("Action_Anschriftenformatierung"));
     }
-    QMenu *export_ = leiste->addMenu(QStringLiteral("E&xport"));
+    // Before "Hilfe", which stays last.
+    QAction *hilfe = nullptr;
+    if (QMenu *h = menueMitText(leiste, QStringLiteral("Hilfe")))
+        hilfe = h->menuAction();
+    auto *export_ = new QMenu(QStringLiteral("E&xport"), leiste);
+    leiste->insertMenu(hilfe, export_);
     export_->setObjectName(QStringLiteral("MenuExport"));
     export_->setToolTipsVisible(true);
     export_->addAction(QStringLiteral("Export in Tabellenkalkulation"), this, [this] { ExportTabellenkalkulation(); })
@@ -170,7 +175,8 @@ void Funktionsbereich::menuesAufbauen()
         ->setObjectName(QStringLiteral("ActionListeAlsDatenbank"));
     export_->addAction(QStringLiteral("Export-Anwendungen..."), this, [this] { Exporteinstellungen(); })
         ->setObjectName(QStringLiteral("ActionExporteinstellungen"));
-    m_modulMenue = leiste->addMenu(QStringLiteral("&Modul"));
+    m_modulMenue = new QMenu(QStringLiteral("&Modul"), leiste);
+    leiste->insertMenu(hilfe, m_modulMenue);
     m_modulMenue->setObjectName(QStringLiteral("MenuModul"));
     m_modulMenue->setToolTipsVisible(true);
     kundenmodulMenue();
