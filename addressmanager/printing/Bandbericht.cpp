@@ -137,9 +137,10 @@ namespace {
 class Zeichner
 {
 public:
-    Zeichner(QPainter &p, double punkteProMm)
+    Zeichner(QPainter &p, double punkteProMm, double seitenbreite)
         : m_p(p)
         , m_s(punkteProMm)
+        , m_seitenbreite(seitenbreite)
     {
     }
 
@@ -149,10 +150,13 @@ public:
     }
 
     // Draws the band's fields; returns the names of fields whose text was cut by the page.
-    QStringList band(const BandPlatz &platz)
+    QStringList band(const BandPlatz &platz, int seite)
     {
         QStringList verloren;
-        const QRectF bandGeraet = geraet(platz.bereich);
+        // Fields may reach past their column (labels print wider than the column on a
+        // one-label paper); only the page's edges and the band's bottom cut them.
+        const QRectF bandGeraet = geraet(QRectF(platz.bereich.left(), platz.bereich.top(),
+                                                m_seitenbreite - platz.bereich.left(), platz.bereich.height()));
         for (const Berichtsfeld &f : platz.band->felder) {
             if (!f.sichtbar)
                 continue;
@@ -162,7 +166,8 @@ public:
             m_p.setClipRect(bandGeraet, Qt::ReplaceClip);
             switch (f.art) {
             case Berichtsfeld::Art::Text:
-                if (!text(f, feld, bandGeraet.bottom()))
+                if (!text(f, QString(f.text).replace(QLatin1String("%SEITE%"), QString::number(seite + 1)), feld,
+                          bandGeraet.bottom()))
                     verloren.append(f.name);
                 break;
             case Berichtsfeld::Art::Bild:
@@ -186,9 +191,9 @@ public:
 
 private:
     // False when lines were dropped because the page ended inside the field.
-    bool text(const Berichtsfeld &f, const QRectF &feld, double seitenGrenze)
+    bool text(const Berichtsfeld &f, const QString &inhalt, const QRectF &feld, double seitenGrenze)
     {
-        if (f.text.isEmpty())
+        if (inhalt.isEmpty())
             return true;
         m_p.setFont(f.schrift);
         m_p.setPen(Qt::black);
@@ -198,7 +203,7 @@ private:
         const double feldGrenze = feld.bottom();
         double y = feld.top();
         static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
-        for (const QString &absatz : f.text.split(umbruch)) {
+        for (const QString &absatz : inhalt.split(umbruch)) {
             if (absatz.isEmpty()) {
                 y += metrik.height();
                 continue;
@@ -231,6 +236,7 @@ private:
 
     QPainter &m_p;
     double m_s;
+    double m_seitenbreite;
 };
 
 } // namespace
@@ -247,7 +253,7 @@ Druckergebnis BerichtZeichnen(const Bandbericht &bericht, QPagedPaintDevice &ger
         ergebnis.hinweise.append(QStringLiteral("Der Drucker konnte nicht geöffnet werden."));
         return ergebnis;
     }
-    Zeichner zeichner(p, geraet.logicalDpiX() / 25.4);
+    Zeichner zeichner(p, geraet.logicalDpiX() / 25.4, bericht.seite.seitengroesse().width());
     int seite = 0;
     QStringList verloren;
     for (const BandPlatz &platz : anordnung.plaetze) {
@@ -255,7 +261,7 @@ Druckergebnis BerichtZeichnen(const Bandbericht &bericht, QPagedPaintDevice &ger
             geraet.newPage();
             ++seite;
         }
-        for (const QString &name : zeichner.band(platz)) {
+        for (const QString &name : zeichner.band(platz, platz.seite)) {
             if (!verloren.contains(name))
                 verloren.append(name);
         }

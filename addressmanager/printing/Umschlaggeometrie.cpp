@@ -75,3 +75,13 @@ Kopfgeometrie KopfGeometrie(int eRand, bool logoEin, bool logoOben, int logoB, i
         g.absender.moveTo(logoB + 5, oben);
     return g;
 }
+
+int EtikettenJeBogen(const Formatvorgabe &f)
+{
+    const Etikettgeometrie g = EtikettGeometrie(f, false, true);
+    const double zeile = EinheitenZuMm(g.bandhoehe);
+    if (zeile <= 0)
+        return 0;
+    const int zeilen = std::max(1, int((g.papier.height() - g.raender.top() - g.raender.bottom()) / zeile + 1e-9));
+    return std::max(1, g.spalten) * zeilen;
+}

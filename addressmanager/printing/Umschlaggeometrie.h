@@ -45,3 +45,6 @@ struct Kopfgeometrie {
 
 // logoEin: the logo file exists and "Logo ein" is set; logoOben: RB4.
 Kopfgeometrie KopfGeometrie(int eRand, bool logoEin, bool logoOben, int logoB, int logoH);
+
+// Places on a sheet of labels (columns × rows that fit the A4 length below the top margin).
+int EtikettenJeBogen(const Formatvorgabe &f);
