@@ -236,6 +236,7 @@ void TFormMR::menueAufbauen()
         ->setToolTip(QStringLiteral("gleichen Datensatz nochmal erstellen"));
     aktion(QStringLiteral("LinkT. Hauptdatensatz suchen"), [this] { Hauptdatensatzsuchen(); });
     m_termine->menueAufbauen();
+    druckMenueAufbauen();
     optionenMenueAufbauen();
 }
 

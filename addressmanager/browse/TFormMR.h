@@ -23,6 +23,8 @@ class QToolButton;
 class QWidget;
 class TDM;
 class TForm19;
+class TFormBriefumschlag;
+class TFormTextFenster;
 class TerminSeiten;
 class Seitenpanel;
 
@@ -152,6 +154,15 @@ public:
     void InternesPasswort();            // "Passwort für verschlüsselte Felder festlegen/ändern"
     void DatenbankUpdatenReparieren();  // hand-over to the update program with "/REP"
     void ExplorerDatenbankPfad();
+    // --- Printing ---------------------------------------------------------------------------
+    // "Briefumschlag/Etikett drucken...", "Adresse(n) drucken/exportieren..." and the text
+    // window, one instance per main window (created on first use).
+    void BriefumschlagEtikettDrucken();
+    void AdressenDrucken();
+    TFormTextFenster *textFenster();
+    bool textFensterOffen() const;
+    bool etikettenUmschlagSeite() override;
+
     // The menu "Optionen" (disabled in a backup or local copy).
     QMenu *optionenMenue() const { return m_optionen; }
 
@@ -206,6 +217,7 @@ private:
     void schnellsucheAusfuehren();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
+    void druckMenueAufbauen();
     bool untersatzGesperrt(const engine::DataSet &ds) const;
 
     TDM &m_dm;
@@ -246,4 +258,6 @@ private:
     bool m_listeFolgt = true;
     TerminSeiten *m_termine = nullptr;
     QMenu *m_optionen = nullptr;
+    QPointer<TFormTextFenster> m_textFenster;
+    QPointer<TFormBriefumschlag> m_umschlagDialog;
 };

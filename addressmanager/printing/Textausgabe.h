@@ -17,3 +17,12 @@ QStringList ZeilenSortieren(QStringList zeilen);
 // word processor. Interim until the export unit's opener is linked here: the file is opened
 // with the desktop's program for text files. Returns the file, empty on a write error.
 QString TextAnTextverarbeitung(const QString &text);
+
+class TDM;
+
+// "Export Tabellenkalkulation" of the list dialog: the ticked main-table fields of the
+// current address or of every list address (ordered by "Suchfeld" when it is among them) as
+// a tab-separated ExportTextdatei with a header line, handed to the spreadsheet program.
+// Interim until the list export and the spreadsheet writer of the export unit are linked
+// here. Returns the count of addresses written (0: nothing exported).
+int TabelleAnTabellenkalkulation(TDM &dm, bool alleAdressen, const QStringList &felder, bool oeffnen = true);
