@@ -200,7 +200,7 @@ TFormAdressDruck::TFormAdressDruck(TDM &dm, int seite, std::function<TFormTextFe
     connect(m_einstellung, &QComboBox::activated, this, [this](int) { EinstellungLaden(m_einstellung->currentText()); });
     EinstellungLaden(standard);
     RegelnAnwenden();
-    resize(900, 620);
+    resize(1180, 640);
     PositionMerken(this, true);
 }
 

@@ -363,6 +363,9 @@ QWidget *TFormBriefumschlag::druckerLeiste()
     auto *hilfe = new QPushButton(QStringLiteral("&Hilfe"), leiste);
     auto *schliessen = new QPushButton(QStringLiteral("&Schließen"), leiste);
     schliessen->setObjectName(QStringLiteral("ButtonSchliessen"));
+    // Wide enough for every caption the tabs give them.
+    for (QPushButton *k : {m_einzel, m_serie})
+        k->setMinimumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("Serien-Edikett")) + 32);
     connect(m_einzel, &QPushButton::clicked, this, [this] { Drucken(false); });
     connect(m_serie, &QPushButton::clicked, this, [this] { Drucken(true); });
     connect(hilfe, &QPushButton::clicked, this, [] {
