@@ -147,12 +147,15 @@ public:
 
     // --- Database commands ---------------------------------------------------------------
     // Adds "Alles neu einlesen", "Passwort...", "Explorer - Datenbank-Pfad" and the hidden
-    // "Datenbank updaten / reparieren..." to the program's "Datei" menu.
+    // "Datenbank updaten / reparieren..." and the two hand-overs to the synchronisation program
+    // to the program's "Datei" menu.
     void datenbankBefehleEinfuegen(QMenu *datei);
     void AllesNeuEinlesen();
     void TabellenPasswort();            // "Passwort..."
     void InternesPasswort();            // "Passwort für verschlüsselte Felder festlegen/ändern"
     void DatenbankUpdatenReparieren();  // hand-over to the update program with "/REP"
+    // Hands the database to the synchronisation program (with "/FTP /S" over FTP) and closes.
+    void Synchronisieren(bool ueberFtp);
     void ExplorerDatenbankPfad();
     // --- Printing ---------------------------------------------------------------------------
     // "Briefumschlag/Etikett drucken...", "Adresse(n) drucken/exportieren..." and the text
