@@ -156,16 +156,16 @@ private slots:
         QVERIFY(unter->isEnabled());
         QVERIFY(!unterListe->isVisibleTo(&d));
         QVERIFY(!link->isEnabled());
-        QTest::mouseClick(unter, Qt::LeftButton);
+        unter->click();
         QVERIFY(unterListe->isVisibleTo(&d));
         QVERIFY(link->isEnabled());
         QVERIFY(kind<QListWidget>(&d, "Linktabelle")->isVisibleTo(&d));
         bild(&d, "adressen-unter");
 
-        QTest::mouseClick(kind<QRadioButton>(&d, "RadioLayout3"), Qt::LeftButton);
+        kind<QRadioButton>(&d, "RadioLayout3")->click();
         QVERIFY(telefon->isEnabled());
         QVERIFY(!kind<QListWidget>(&d, "Haupttabelle")->isVisibleTo(&d));
-        QTest::mouseClick(kind<QRadioButton>(&d, "RadioAlle"), Qt::LeftButton);
+        kind<QRadioButton>(&d, "RadioAlle")->click();
         telefon->setChecked(false);
         d.ExportTextfenster();
         QVERIFY(text.isVisible());
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(text.speicherordner().endsWith(QStringLiteral("/adr_Notizen/")));
 
         // The ticked fields are stored under the settings name.
-        QTest::mouseClick(kind<QRadioButton>(&d, "RadioLayout1"), Qt::LeftButton);
+        kind<QRadioButton>(&d, "RadioLayout1")->click();
         auto *haupt = kind<QListWidget>(&d, "Haupttabelle");
         for (int i = 0; i < haupt->count(); ++i)
             haupt->item(i)->setCheckState(haupt->item(i)->text() == "Name" ? Qt::Checked : Qt::Unchecked);

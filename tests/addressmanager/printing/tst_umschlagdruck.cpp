@@ -183,6 +183,17 @@ private slots:
         PRUEFE_NAHE(herrn.bereich.top(), 4 + EinheitenZuMm(15));
         QVERIFY(!PdfWortSuchen(w, QStringLiteral("Kurz")).text.isEmpty());
         QVERIFY(PdfWortSuchen(w, QStringLiteral("Max")).text.isEmpty());
+
+        // On a part-used sheet the one address goes to its place on the whole sheet: place 4
+        // of the two-column sheet is row 2, column 2 (20 + 71 + 28 mm from the left).
+        Umschlagauftrag bogen = a;
+        bogen.startPosition = 4;
+        const QString teilbogen = drucken(bogen, QStringLiteral("teilbogen.pdf"), 1);
+        QVERIFY(!teilbogen.isEmpty());
+        PRUEFE_NAHE(PdfSeitengroessen(teilbogen).first().height(), 297);
+        const PdfWort platz4 = PdfWortSuchen(PdfWoerter(teilbogen), QStringLiteral("Herrn"));
+        PRUEFE_NAHE(platz4.bereich.left(), 20 + 71 + 28 + EinheitenZuMm(15));
+        PRUEFE_NAHE(platz4.bereich.top(), 4 + EinheitenZuMm(109) + EinheitenZuMm(15));
         f.gehe(ids.first());
     }
 
