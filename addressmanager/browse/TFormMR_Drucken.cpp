@@ -7,8 +7,42 @@
 #include <TFormBriefumschlag.h>
 #include <TFormTextFenster.h>
 
+#include <DatenbankPfade.h>
+
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace {
+
+// A double click on a notes memo opens its text in the text window.
+class MemoDoppelklick : public QObject
+{
+public:
+    MemoDoppelklick(QPlainTextEdit *memo, std::function<void(const QString &)> oeffnen)
+        : QObject(memo)
+        , m_memo(memo)
+        , m_oeffnen(std::move(oeffnen))
+    {
+        memo->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonDblClick) {
+            m_oeffnen(m_memo->toPlainText());
+            return true;
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QPlainTextEdit *m_memo;
+    std::function<void(const QString &)> m_oeffnen;
+};
+
+} // namespace
 
 void TFormMR::druckMenueAufbauen()
 {
@@ -25,6 +59,21 @@ void TFormMR::druckMenueAufbauen()
         f->show();
         f->raise();
     });
+
+    // The memos whose hint offers the text window.
+    for (QPlainTextEdit *memo : findChildren<QPlainTextEdit *>()) {
+        if (!memo->toolTip().contains(QStringLiteral("DblKlick = Text-Fenster")))
+            continue;
+        new MemoDoppelklick(memo, [this](const QString &text) {
+            TFormTextFenster *f = textFenster();
+            const DatenbankPfade &p = AktuelleDatenbank();
+            if (p.gueltig())
+                f->setSpeicherordner(p.datenbankOrdner + p.name + QStringLiteral("_Notizen/"));
+            f->memoLaden(text);
+            f->show();
+            f->raise();
+        });
+    }
 }
 
 void TFormMR::BriefumschlagEtikettDrucken()
