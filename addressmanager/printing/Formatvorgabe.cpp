@@ -130,26 +130,21 @@ bool Formatvorgaben::vorhanden() const
 
 bool Formatvorgaben::anlegen(const Formatvorgabe &vorgabe)
 {
-    if (!m_tabelle.isActive())
-        return false;
-    try {
-        m_tabelle.append();
-        FormatvorgabeSchreiben(m_tabelle, vorgabe);
-        m_tabelle.post();
-    } catch (const engine::Abort &) {
-        if (m_tabelle.isEditing())
-            m_tabelle.cancel();
-        return false;
-    }
-    return true;
+    return m_tabelle.isActive() && schreiben(vorgabe, true);
 }
 
 bool Formatvorgaben::aendern(const Formatvorgabe &vorgabe)
 {
-    if (!vorhanden())
-        return false;
+    return vorhanden() && schreiben(vorgabe, false);
+}
+
+bool Formatvorgaben::schreiben(const Formatvorgabe &vorgabe, bool neu)
+{
     try {
-        m_tabelle.edit();
+        if (neu)
+            m_tabelle.append();
+        else
+            m_tabelle.edit();
         FormatvorgabeSchreiben(m_tabelle, vorgabe);
         m_tabelle.post();
     } catch (const engine::Abort &) {

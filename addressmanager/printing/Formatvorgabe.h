@@ -62,5 +62,7 @@ public:
     bool loeschen();
 
 private:
+    bool schreiben(const Formatvorgabe &vorgabe, bool neu);
+
     engine::DataSet &m_tabelle;
 };
