@@ -209,6 +209,7 @@ QStringList AdresslistenZeilen(TDM &dm, const Adresslistenauftrag &a, const List
     const int anzahl = liste.recordCount();
     int nummer = 0;
     for (int i = 0; i < anzahl; ++i) {
+        balken().Pos(i + 1, anzahl);
         if ((fortschritt && !fortschritt(i + 1, anzahl)) || Abbruch)
             break;
         if (!haupt.locate(QStringLiteral("ID_0"), liste.stringAt(i, spalte)))
@@ -217,6 +218,7 @@ QStringList AdresslistenZeilen(TDM &dm, const Adresslistenauftrag &a, const List
             zeilen.append(Trennzeile(++nummer));
         zeilen += zeilenDerAdresse(dm, a, z);
     }
+    balken().Schliessen();
     haupt.locate(QStringLiteral("ID_0"), zurueck);
     return zeilen;
 }
