@@ -21,6 +21,7 @@ class QStackedWidget;
 class QTableView;
 class QToolButton;
 class QWidget;
+class Listenbereich;
 class TDM;
 class TForm19;
 class TFormBriefumschlag;
@@ -89,6 +90,9 @@ public:
     // Puts the text into the quick-search box and runs the quick search at once.
     void schnellsucheSetzen(const QString &text);
     QString schnellsuche() const;
+    // Search and lists: the quick search, the search dialog, the list run and its menus.
+    Listenbereich &listenbereich() const { return *m_listenbereich; }
+    void setStatusText(int panel, const QString &text);
     // The panel that says no database is open.
     void problemPanel(bool sichtbar);
     bool problemPanelSichtbar() const;
@@ -178,6 +182,8 @@ signals:
     void dateienAbgelegt(const QStringList &pfade);
     // A page switch happened.
     void seiteGewechselt(int seite);
+    // A database was opened (also through the window's own dialogs).
+    void datenbankGeoeffnet();
     // The window asks to be closed by the program (update hand-over, cancelled conversion).
     void beendenAngefordert();
 
@@ -217,7 +223,6 @@ private:
     bool vorBearbeitung(engine::DataSet &ds);
     void listenZeileGewaehlt(int zeile);
     void listenAuswahlFolgen();
-    void schnellsucheAusfuehren();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
     void druckMenueAufbauen();
@@ -242,7 +247,7 @@ private:
     QTableView *m_gitterUnter = nullptr;  // page 15
     engine::DataSetModel *m_modellHaupt = nullptr;
     engine::DataSetModel *m_modellUnter = nullptr;
-    QLineEdit *m_suche = nullptr;
+    Listenbereich *m_listenbereich = nullptr;
     QLabel *m_problem = nullptr;
     QLabel *m_banner = nullptr;
     QLabel *m_bannerId = nullptr;
@@ -252,7 +257,6 @@ private:
     DatensatzNavigator *m_navigator = nullptr;
     DatensatzNavigator *m_listenNavigator = nullptr;
     QPushButton *m_neu = nullptr;
-    QTimer *m_suchTimer = nullptr;
     std::array<QAction *, 16> m_seitenAktion{};
     int m_hauptBeobachter = -1;
     bool m_tabellenGebunden = false;

@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DatenbankPfade.h"
 #include "FeldHinweise.h"
+#include "Listenbereich.h"
 #include "M_Operation.h"
 #include "M_Ostral_Start.h"
 #include "M_Tabelle.h"
@@ -44,6 +45,8 @@ void TFormMR::oeffnenAbgeschlossen()
     FeldHinweise(this);
     if (m_optionen)
         m_optionen->setEnabled(!AktuelleDatenbank().sicherungsModus);
+    m_listenbereich->datenbankGeoeffnet();
+    emit datenbankGeoeffnet();
 }
 
 bool TFormMR::untersatzGesperrt(const engine::DataSet &ds) const
