@@ -66,7 +66,7 @@ TFormAdressDruck::TFormAdressDruck(TDM &dm, int seite, std::function<TFormTextFe
     leiste->addAction(QStringLiteral("Beenden"), this, &QDialog::accept);
     leiste->addAction(QStringLiteral("Schriftart wählen"), this, &TFormAdressDruck::SchriftartWaehlen);
     leiste->addSeparator();
-    leiste->addAction(QStringLiteral("Drucken"), this, &TFormAdressDruck::Drucken);
+    leiste->addAction(QStringLiteral("Drucken"), this, &TFormAdressDruck::Drucken)->setShortcut(QKeySequence::Print);
     QAction *hoch = leiste->addAction(QStringLiteral("Hochformat"), this, [this] { m_quer = false; });
     QAction *quer = leiste->addAction(QStringLiteral("Querformat"), this, [this] { m_quer = true; });
     auto *format = new QActionGroup(this);
@@ -88,7 +88,7 @@ TFormAdressDruck::TFormAdressDruck(TDM &dm, int seite, std::function<TFormTextFe
     auto *oben = new QHBoxLayout;
     auto *auswahl = new QGroupBox(QStringLiteral("Adressen"), this);
     auto *a = new QVBoxLayout(auswahl);
-    m_aktuelle = new QRadioButton(QStringLiteral("&aktuelle Adresse"), auswahl);
+    m_aktuelle = new QRadioButton(QStringLiteral("aktuelle A&dresse"), auswahl);
     m_alle = new QRadioButton(QStringLiteral("alle Adressen aus &Liste"), auswahl);
     m_aktuelle->setObjectName(QStringLiteral("RadioAktuelle"));
     m_alle->setObjectName(QStringLiteral("RadioAlle"));
@@ -101,7 +101,7 @@ TFormAdressDruck::TFormAdressDruck(TDM &dm, int seite, std::function<TFormTextFe
 
     auto *layouts = new QGroupBox(QStringLiteral("Layout"), this);
     auto *l = new QVBoxLayout(layouts);
-    const QStringList titel{QStringLiteral("Al&les                          (alle angehakten Einträge)"),
+    const QStringList titel{QStringLiteral("&Alles                          (alle angehakten Einträge)"),
                             QStringLiteral("Standard in &einer Zeile   (Name, Straße, Ort)"),
                             QStringLiteral("S&tandard                     (Name, Straße, Ort untereinander)"),
                             QStringLiteral("&Handzettel                   (nur Name)")};
@@ -139,7 +139,7 @@ TFormAdressDruck::TFormAdressDruck(TDM &dm, int seite, std::function<TFormTextFe
     m_einstellung->setMinimumWidth(200);
     einstellung->addWidget(m_einstellung);
     auto *speichern = new QPushButton(QStringLiteral("&Speichern"), this);
-    auto *entfernen = new QPushButton(QStringLiteral("Einstellung ent&fernen"), this);
+    auto *entfernen = new QPushButton(QStringLiteral("Einstellung entfe&rnen"), this);
     connect(speichern, &QPushButton::clicked, this, &TFormAdressDruck::EinstellungSpeichern);
     connect(entfernen, &QPushButton::clicked, this, &TFormAdressDruck::EinstellungEntfernen);
     einstellung->addWidget(speichern);

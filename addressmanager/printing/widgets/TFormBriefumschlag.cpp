@@ -157,7 +157,7 @@ QWidget *TFormBriefumschlag::absenderSeite()
     auto *l = new QGridLayout(logo);
     m_logoDatei = new QLineEdit(logo);
     m_logoDatei->setObjectName(QStringLiteral("EditLogo"));
-    auto *waehlen = new QPushButton(QStringLiteral("Bild-&Datei..."), logo);
+    auto *waehlen = new QPushButton(QStringLiteral("&Bild-Datei..."), logo);
     waehlen->setObjectName(QStringLiteral("ButtonLogo"));
     connect(waehlen, &QPushButton::clicked, this, &TFormBriefumschlag::LogoWaehlen);
     connect(m_logoDatei, &QLineEdit::editingFinished, this, &TFormBriefumschlag::vorschauAktualisieren);
@@ -194,7 +194,7 @@ QWidget *TFormBriefumschlag::absenderSeite()
     connect(m_schrift, &QComboBox::currentTextChanged, this, &TFormBriefumschlag::vorschauAktualisieren);
     m_grAbs = zahlFeld(QStringLiteral("EditGrAbs"), true);
     m_grAnschr = zahlFeld(QStringLiteral("EditGrAnschr"), true);
-    s->addRow(QStringLiteral("&Schriftart:"), m_schrift);
+    s->addRow(QStringLiteral("Schrift&art:"), m_schrift);
     s->addRow(QStringLiteral("Größe Absender:"), m_grAbs);
     s->addRow(QStringLiteral("Größe Empfänger:"), m_grAnschr);
     m_empfaengerVorschau = new QLabel(QStringLiteral("Herrn\nMax Mustermann\nMusterstraße 1\n12345 Musterstadt"), schrift);
@@ -317,7 +317,7 @@ QWidget *TFormBriefumschlag::druckerLeiste()
     nav->addWidget(new QLabel(QStringLiteral("Format:"), m_vorgabeNavigator));
     const std::pair<const char *, bool (TFormBriefumschlag::*)()> knoepfe[] = {
         {"&Neu", &TFormBriefumschlag::VorgabeNeu},
-        {"Ä&nderung speichern", &TFormBriefumschlag::VorgabeSpeichern},
+        {"Ände&rung speichern", &TFormBriefumschlag::VorgabeSpeichern},
         {"&Löschen", &TFormBriefumschlag::VorgabeLoeschen}};
     int n = 0;
     for (const auto &[text, funktion] : knoepfe) {
