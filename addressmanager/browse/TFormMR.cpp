@@ -353,6 +353,7 @@ void TFormMR::menueAufbauen()
                     [this] { listeBewegen(K::Letzter); });
 
     m_termine->menueAufbauen();
+    druckMenueAufbauen();
     optionenMenueAufbauen();
     programmMenueAufbauen();
     hilfeMenueAufbauen();
