@@ -1,6 +1,8 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
+#include "Befehle_Ausgabe.h"
 #include "Befehle_DM.h"
+#include "Befehle_Druck.h"
 #include "Befehle_Paradox.h"
 #include "Befehle_Schema.h"
 #include "Befehle_Suche.h"
@@ -15,7 +17,7 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -39,6 +41,11 @@ QList<Befehl> befehle()
         BefehlTermine(),
         BefehlAltern(),
         BefehlImportParadox(),
+        BefehlDrucken(),
+        BefehlZeilen(),
+        BefehlAdressat(),
+        BefehlExport(),
+        BefehlWaehlen(),
     };
 }
 
@@ -79,17 +86,21 @@ int main(int argc, char *argv[])
         return 1;
     }
     // Local SQL needs no application object: a script's statement starts quicker without it.
-    std::optional<QCoreApplication> app;
+    std::unique_ptr<QCoreApplication> app;
     if (!(argc > 1 && qstrcmp(argv[1], "sql") == 0)) {
-        app.emplace(argc, argv);
+        app = MerulAnwendung(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("merul"));
     }
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
 
     QStringList argumente;
-    for (int i = 1; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
+    if (app) {
+        argumente = QCoreApplication::arguments().mid(1);
+    } else {
+        for (int i = 1; i < argc; ++i)
+            argumente << QString::fromLocal8Bit(argv[i]);
+    }
     if (!argumente.isEmpty() && argumente.first().startsWith(QLatin1String("--heute="))) {
         const QDate heute = QDate::fromString(argumente.takeFirst().mid(8), QStringLiteral("dd.MM.yyyy"));
         if (!heute.isValid()) {

@@ -1,8 +1,10 @@
 #include "GuiServices.h"
 
+#include "BusyCursor.h"
 #include "Process.h"
 #include "SystemInfo.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,6 +17,12 @@ void installGuiServices()
     setScreenSizeProvider([] {
         const QScreen *screen = QGuiApplication::primaryScreen();
         return screen ? screen->size() : QSize(0, 0);
+    });
+    BusyCursor::setIndicator([](bool on) {
+        if (on)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
     });
 }
 
