@@ -43,10 +43,10 @@ public:
     OfficeFormat format() const { return m_format; }
 
     // Every place once per kind and name, in document order (body first).
-    const QList<Placeholder> &placeholders() const { return m_platzhalter; }
+    const QList<Placeholder> &placeholders() const { return m_placeholders; }
     // Whether a bookmark of that name exists anywhere in the document (a .docx form field has
     // one of its name unless it was removed).
-    bool hasBookmark(const QString &name) const { return m_lesezeichen.contains(name); }
+    bool hasBookmark(const QString &name) const { return m_bookmarks.contains(name); }
 
     // The value every place of that kind and name receives when the document is saved.
     void setValue(PlaceholderKind kind, const QString &name, const QString &value);
@@ -58,15 +58,15 @@ public:
     QByteArray part(const QString &name) const;
 
     // The parts holding text of the document in the order they are searched.
-    QStringList textParts() const { return m_teile; }
+    QStringList textParts() const { return m_parts; }
 
 private:
     ZipContent m_zip;
     OfficeFormat m_format = OfficeFormat::Unknown;
-    QStringList m_teile;
-    QList<Placeholder> m_platzhalter;
-    QStringList m_lesezeichen;
-    QHash<QString, QString> m_werte[3]; // by PlaceholderKind
+    QStringList m_parts;
+    QList<Placeholder> m_placeholders;
+    QStringList m_bookmarks;
+    QHash<QString, QString> m_values[3]; // by PlaceholderKind
 };
 
 } // namespace platform

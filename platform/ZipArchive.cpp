@@ -26,12 +26,12 @@ ZipEntry *ZipContent::entry(const QString &name)
 
 namespace {
 
-struct ArchivSchliessen {
+struct ArchiveCloser {
     void operator()(zip_t *z) const { zip_discard(z); }
 };
-using Archiv = std::unique_ptr<zip_t, ArchivSchliessen>;
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
-ZipError eintragLesen(zip_t *z, zip_uint64_t index, ZipEntry &eintrag)
+ZipError readEntry(zip_t *z, zip_uint64_t index, ZipEntry &entry)
 {
     zip_stat_t st;
     zip_stat_init(&st);
@@ -39,24 +39,24 @@ ZipError eintragLesen(zip_t *z, zip_uint64_t index, ZipEntry &eintrag)
         return ZipError::NotZip;
     if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
         return ZipError::Encrypted;
-    eintrag.name = QString::fromUtf8(st.name);
-    eintrag.stored = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
-    if (eintrag.name.endsWith(u'/'))
+    entry.name = QString::fromUtf8(st.name);
+    entry.stored = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
+    if (entry.name.endsWith(u'/'))
         return ZipError::None;
-    zip_file_t *datei = zip_fopen_index(z, index, 0);
-    if (!datei) {
+    zip_file_t *file = zip_fopen_index(z, index, 0);
+    if (!file) {
         return zip_error_code_zip(zip_get_error(z)) == ZIP_ER_NOPASSWD ? ZipError::Encrypted
                                                                         : ZipError::NotZip;
     }
-    QByteArray daten;
-    char puffer[65536];
+    QByteArray data;
+    char buffer[65536];
     zip_int64_t n = 0;
-    while ((n = zip_fread(datei, puffer, sizeof puffer)) > 0)
-        daten.append(puffer, qsizetype(n));
-    zip_fclose(datei);
-    if (n < 0 || ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(daten.size()) != st.size))
+    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0)
+        data.append(buffer, qsizetype(n));
+    zip_fclose(file);
+    if (n < 0 || ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(data.size()) != st.size))
         return ZipError::NotZip;
-    eintrag.data = daten;
+    entry.data = data;
     return ZipError::None;
 }
 
@@ -64,37 +64,37 @@ ZipError eintragLesen(zip_t *z, zip_uint64_t index, ZipEntry &eintrag)
 
 ZipContent readZip(const QString &path)
 {
-    ZipContent inhalt;
+    ZipContent content;
     if (!QFileInfo(path).isFile()) {
-        inhalt.error = ZipError::NotFound;
-        return inhalt;
+        content.error = ZipError::NotFound;
+        return content;
     }
-    int fehler = 0;
-    Archiv z(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &fehler));
+    int error = 0;
+    Archive z(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
     if (!z) {
-        inhalt.error = (fehler == ZIP_ER_OPEN || fehler == ZIP_ER_READ) ? ZipError::NotFound : ZipError::NotZip;
-        return inhalt;
+        content.error = (error == ZIP_ER_OPEN || error == ZIP_ER_READ) ? ZipError::NotFound : ZipError::NotZip;
+        return content;
     }
-    const zip_int64_t anzahl = zip_get_num_entries(z.get(), 0);
-    for (zip_int64_t i = 0; i < anzahl; ++i) {
-        ZipEntry eintrag;
-        inhalt.error = eintragLesen(z.get(), zip_uint64_t(i), eintrag);
-        if (inhalt.error != ZipError::None) {
-            inhalt.entries.clear();
-            return inhalt;
+    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        ZipEntry entry;
+        content.error = readEntry(z.get(), zip_uint64_t(i), entry);
+        if (content.error != ZipError::None) {
+            content.entries.clear();
+            return content;
         }
-        inhalt.entries.append(eintrag);
+        content.entries.append(entry);
     }
-    return inhalt;
+    return content;
 }
 
 ZipError writeZip(const QString &path, const QList<ZipEntry> &entries)
 {
-    int fehler = 0;
-    zip_t *roh = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &fehler);
-    if (!roh)
+    int error = 0;
+    zip_t *raw = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!raw)
         return ZipError::WriteFailed;
-    Archiv z(roh);
+    Archive z(raw);
     for (const ZipEntry &e : entries) {
         const QByteArray name = e.name.toUtf8();
         if (e.name.endsWith(u'/')) {
@@ -103,16 +103,16 @@ ZipError writeZip(const QString &path, const QList<ZipEntry> &entries)
             continue;
         }
         // The buffers of `entries` outlive zip_close below.
-        zip_source_t *quelle = zip_source_buffer(z.get(), e.data.constData(), zip_uint64_t(e.data.size()), 0);
-        if (!quelle)
+        zip_source_t *source = zip_source_buffer(z.get(), e.data.constData(), zip_uint64_t(e.data.size()), 0);
+        if (!source)
             return ZipError::WriteFailed;
-        const zip_int64_t index = zip_file_add(z.get(), name.constData(), quelle, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index = zip_file_add(z.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
-            zip_source_free(quelle);
+            zip_source_free(source);
             return ZipError::WriteFailed;
         }
-        const zip_int32_t methode = e.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        if (zip_set_file_compression(z.get(), zip_uint64_t(index), methode, 0) != 0)
+        const zip_int32_t method = e.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        if (zip_set_file_compression(z.get(), zip_uint64_t(index), method, 0) != 0)
             return ZipError::WriteFailed;
     }
     // zip_close writes a temporary file beside the target and renames it into place.
