@@ -222,6 +222,7 @@ private:
     // opening
     bool NeuAnlegen(const QString &ordner, const QString &name);
     void sessionVorbereiten(const QString &pfad);
+    std::shared_ptr<void> OeffnenSperren();
     bool KeineAktuelleTabelle(const QString &pfad);
     bool tabelleOeffnenGeprueft(engine::DataSet &ds, const QString &ordner, const QString &datei,
                                 const QString &schluessel);
@@ -258,9 +259,11 @@ private:
     void UnterBezeichnungNachfuehren(engine::DataSet &u);
     void NachHauptsatzPost(engine::DataSet &ds, bool geloescht);
     void ListePflegen(engine::DataSet &ds);
-    void LoeschprotokollSchreiben(const QString &id, const QString &typ, const QString &bezeichnung);
     void HauptsatzLoeschen(engine::DataSet &ds);
+    void HauptsatzLoeschenSchreiben(engine::DataSet &ds, qint64 zeile);
     void UntersatzLoeschen(engine::DataSet &u);
+    void UntersatzLoeschenSchreiben(engine::DataSet &u, qint64 zeile);
+    void LoeschprotokollAuffrischen();
     void SeitenBeschriftungenFuellen(engine::DataSet &t);
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 
@@ -272,6 +275,7 @@ private:
     void passwortfelderSperren(const engine::DataSet &ds);
 
     struct Impl;
+    friend class StillerFehler;
     std::unique_ptr<Impl> d;
 
     TDMBeobachter m_keinBeobachter;

@@ -4,6 +4,7 @@
 #include "DM1_p.h"
 
 #include "DataSet.h"
+#include "FieldValue.h"
 #include "GruppeFormat.h"
 #include "Identifikation.h"
 #include "M_Briefe.h"
@@ -11,6 +12,7 @@
 #include "M_Operation.h"
 #include "M_SatzRegeln.h"
 #include "M_Tabelle.h"
+#include "TableGroup.h"
 #include "Clock.h"
 #include "UserInteraction.h"
 
@@ -107,8 +109,15 @@ void TDM::EreignisseVerbinden()
         ds->afterCancel = [this](DataSet &u) { FeldVeriegelungFuer(u); };
 
     Table1->beforeDelete = [this](DataSet &ds) { HauptsatzLoeschen(ds); };
-    for (DataSet *ds : {TableU.get(), TableU2.get(), TableN.get()})
+    Table1->deleteWriter = [this](DataSet &ds, qint64 zeile) { HauptsatzLoeschenSchreiben(ds, zeile); };
+    for (DataSet *ds : {TableU.get(), TableU2.get(), TableN.get()}) {
         ds->beforeDelete = [this](DataSet &u) { UntersatzLoeschen(u); };
+        ds->deleteWriter = [this](DataSet &u, qint64 zeile) { UntersatzLoeschenSchreiben(u, zeile); };
+    }
+    // Identifiers stay unique across programs and workstations: a new record whose identifier
+    // another program has taken meanwhile steps on to the next one when it is posted.
+    for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get()})
+        ds->setUniqueField(QStringLiteral("ID_0"), [] { return NeueIdentifikation(); });
 
     Table1->beforeScroll = [this](DataSet &) {
         if (m_scrollZaehler <= 0)
@@ -157,12 +166,17 @@ void TDM::EreignisseVerbinden()
         f.setString(QStringLiteral("K"), beobachter().etikettenUmschlagSeite() ? QStringLiteral("E") : QStringLiteral("B"));
     };
 
-    // Engine errors on edit, post and delete are answered silently.
-    auto still = [](DataSet &, const engine::EngineError &) { return engine::ErrorAction::Abort; };
+    // An engine error on edit, post or delete cancels the operation; the user hears why (a
+    // lock, a full disk, a read-only or damaged file), except for the module's own upkeep.
+    auto melden = [this](DataSet &, const engine::EngineError &fehler) {
+        if (!d->fehlerStill)
+            platform::meldung(fehler.message(), MessageKind::Error);
+        return engine::ErrorAction::Abort;
+    };
     for (DataSet *ds : alleDatensaetze()) {
-        ds->onPostError = still;
-        ds->onEditError = still;
-        ds->onDeleteError = still;
+        ds->onPostError = melden;
+        ds->onEditError = melden;
+        ds->onDeleteError = melden;
     }
 }
 
@@ -444,6 +458,7 @@ void TDM::UnterBezeichnungNachfuehren(DataSet &u)
     if (ausAdresse && !adresseBekannt)
         return;
     d->bezeichnungLaeuft = true;
+    const StillerFehler still(*d);
     try {
         const QString vorher = u.asString(QStringLiteral("Bezeichnung"));
         u.edit();
@@ -486,6 +501,7 @@ void TDM::NachHauptsatzPost(DataSet &ds, bool geloescht)
     }
     d->listeFolgt = false;
     try {
+        const StillerFehler still(*d);
         ListePflegen(ds);
     } catch (const engine::EngineError &) {
     } catch (const engine::Abort &) {
@@ -546,6 +562,7 @@ void TDM::ListeGefolgt()
     // The address was deleted elsewhere: the row goes.
     d->listeFolgt = false;
     try {
+        const StillerFehler still(*d);
         liste.deleteRecord();
     } catch (const engine::EngineError &) {
     }
@@ -571,51 +588,62 @@ void TDM::SeitenBeschriftungenFuellen(DataSet &t)
     t.post();
 }
 
-// --- deleting --------------------------------------------------------------------------
+// --- deleting ---------------------------------------------------------------------------
 
-void TDM::LoeschprotokollSchreiben(const QString &id, const QString &typ, const QString &bezeichnung)
-{
-    DataSet &log = *TableD;
-    if (!log.isActive())
-        return;
-    if (log.locate(QStringLiteral("ID_0"), id))
-        log.edit();
-    else
-        log.append();
-    log.setString(QStringLiteral("ID_0"), id);
-    log.setString(QStringLiteral("Tabletyp"), typ);
-    log.setString(QStringLiteral("Bezeichnung"), bezeichnung);
-    log.setDateTime(QStringLiteral("Datum"), platform::now());
-    log.setString(QStringLiteral("User"), Benutzername());
-    log.post();
-}
+namespace {
+
+// One deletion-log entry per identifier: a later deletion of the same identifier overwrites it.
+// Every entry of a delete is written in the delete's own transaction.
+struct Loeschprotokoll {
+    QString datum = engine::fieldvalue::fromValue(engine::FieldDef(QString(), engine::FieldType::Timestamp), platform::now())
+                        .toString();
+    QString benutzer = Benutzername().left(30);
+
+    // Entries for the records of `quelle` (a schema of the group) that match `bedingung`.
+    void schreiben(engine::TableGroup &gruppe, const QString &quelle, const QString &typ, const QString &bezeichnung,
+                   const QString &bedingung, const QVariantList &werte) const
+    {
+        gruppe.exec(QStringLiteral("DELETE FROM d.daten WHERE ID_0 IN (SELECT ID_0 FROM %1.daten WHERE %2)").arg(quelle, bedingung),
+                    werte);
+        gruppe.exec(QStringLiteral("INSERT INTO d.daten (ID_0, Tabletyp, Bezeichnung, Datum, \"User\") "
+                                   "SELECT ID_0, '%1', substr(%2, 1, 120), ?, ? FROM %3.daten WHERE %4")
+                        .arg(typ, bezeichnung, quelle, bedingung),
+                    QVariantList{datum, benutzer} + werte);
+    }
+};
+
+const QString kVerschwunden = QStringLiteral("Der Datensatz wurde von einem anderen Benutzer gelöscht.");
+
+} // namespace
 
 void TDM::HauptsatzLoeschen(DataSet &ds)
 {
     protokollieren(QStringLiteral("DS löschen"));
-    const QString id = ds.asString(QStringLiteral("ID_0"));
-    LoeschprotokollSchreiben(id, QStringLiteral("1"), ds.asString(QStringLiteral("Suchfeld")));
-    d->geloeschteId = id;
+    d->geloeschteId = ds.asString(QStringLiteral("ID_0"));
+}
 
-    // Sub-records and notes of the record, whatever page the views show.
+// The main record, its sub-records and notes and their deletion-log entries, all or nothing,
+// as set operations whatever number of sub-records there is.
+void TDM::HauptsatzLoeschenSchreiben(DataSet &ds, qint64 zeile)
+{
     const DatenbankPfade &p = AktuelleDatenbank();
-    for (const QString &datei : {p.unterTabelle, p.notizenTabelle}) {
-        DataSet teile(m_ordner, datei);
-        teile.open();
-        teile.setFilter(QStringLiteral("[ID_1] = '") + QString(id).remove(QLatin1Char('\'')) + QLatin1Char('\''));
-        teile.setFiltered(true);
-        while (!teile.isEmpty()) {
-            teile.first();
-            LoeschprotokollSchreiben(teile.asString(QStringLiteral("ID_0")), QStringLiteral("X"),
-                                     teile.asString(QStringLiteral("Bezeichnung")));
-            teile.deleteRecord();
-        }
-        teile.close();
-    }
-    for (DataSet *detail : {TableU.get(), TableU2.get(), TableN.get()}) {
-        if (detail->isActive())
-            detail->refresh();
-    }
+    const QVariant id = ds.value(QStringLiteral("ID_0"));
+    engine::TableGroup gruppe(ds.filePath());
+    gruppe.attach(QStringLiteral("u"), m_ordner + p.unterTabelle);
+    gruppe.attach(QStringLiteral("n"), m_ordner + p.notizenTabelle);
+    gruppe.attach(QStringLiteral("d"), m_ordner + p.deleteTabelle);
+    gruppe.begin();
+    const Loeschprotokoll protokoll;
+    protokoll.schreiben(gruppe, QStringLiteral("u"), QStringLiteral("X"), QStringLiteral("Bezeichnung"), QStringLiteral("ID_1 = ?"), {id});
+    protokoll.schreiben(gruppe, QStringLiteral("n"), QStringLiteral("X"), QStringLiteral("Bezeichnung"), QStringLiteral("ID_1 = ?"), {id});
+    protokoll.schreiben(gruppe, QStringLiteral("main"), QStringLiteral("1"), QStringLiteral("Suchfeld"),
+                        QStringLiteral("rowid = ? AND ID_0 IS ?"), {zeile, id});
+    gruppe.exec(QStringLiteral("DELETE FROM u.daten WHERE ID_1 = ?"), {id});
+    gruppe.exec(QStringLiteral("DELETE FROM n.daten WHERE ID_1 = ?"), {id});
+    if (gruppe.exec(QStringLiteral("DELETE FROM main.daten WHERE rowid = ? AND ID_0 IS ?"), {zeile, id}) == 0)
+        throw engine::EngineError(kVerschwunden);
+    gruppe.commit();
+    LoeschprotokollAuffrischen();
 }
 
 void TDM::UntersatzLoeschen(DataSet &u)
@@ -628,5 +656,30 @@ void TDM::UntersatzLoeschen(DataSet &u)
             throw engine::Abort();
     }
     protokollieren(QStringLiteral("US löschen"));
-    LoeschprotokollSchreiben(u.asString(QStringLiteral("ID_0")), QStringLiteral("X"), bezeichnung);
+}
+
+// A sub-record or note and its deletion-log entry, in one transaction.
+void TDM::UntersatzLoeschenSchreiben(DataSet &u, qint64 zeile)
+{
+    const QVariant id = u.value(QStringLiteral("ID_0"));
+    engine::TableGroup gruppe(u.filePath());
+    gruppe.attach(QStringLiteral("d"), m_ordner + AktuelleDatenbank().deleteTabelle);
+    gruppe.begin();
+    Loeschprotokoll().schreiben(gruppe, QStringLiteral("main"), QStringLiteral("X"), QStringLiteral("Bezeichnung"),
+                                QStringLiteral("rowid = ? AND ID_0 IS ?"), {zeile, id});
+    if (gruppe.exec(QStringLiteral("DELETE FROM main.daten WHERE rowid = ? AND ID_0 IS ?"), {zeile, id}) == 0)
+        throw engine::EngineError(kVerschwunden);
+    gruppe.commit();
+    LoeschprotokollAuffrischen();
+}
+
+void TDM::LoeschprotokollAuffrischen()
+{
+    if (!TableD->isActive())
+        return;
+    try {
+        TableD->refresh();
+    } catch (const engine::EngineError &) {
+        // the entries are written; the view of the log catches up at the next open
+    }
 }

@@ -39,8 +39,8 @@ QString TDM::GeburtstagsAbfrage(const QDate &heute) const
         + QStringLiteral(" AS ID_G, SUBSTRING(H.Jahrestag FROM 1 FOR 6) || \" \" || H.Name || \" \" || H.VorName"
                          " || \"  \" || CAST( (") + yyyy
         + QStringLiteral(" - CAST(SUBSTRING(H.Jahrestag FROM 7 FOR 4) AS INTEGER)) AS CHAR(4) ) AS Suchfeld,"
-                         " H.Jahrestag, H.ID_0, H.Satztyp FROM \"") + m_datei
-        + QStringLiteral("\" H WHERE (") + monatTag + QStringLiteral(" >= \"") + mm + QLatin1Char('.') + dd
+                         " H.Jahrestag, H.ID_0, H.Satztyp FROM ") + engine::dialectStringLiteral(m_datei)
+        + QStringLiteral(" H WHERE (") + monatTag + QStringLiteral(" >= \"") + mm + QLatin1Char('.') + dd
         + QStringLiteral("\" AND ") + monatTag + QStringLiteral(" <= \"") + mm + QStringLiteral(".31\") OR (")
         + monatTag + QStringLiteral(" >= \"") + nn + QStringLiteral(".01\" AND ") + monatTag
         + QStringLiteral(" <= \"") + nn + QLatin1Char('.') + dd + QStringLiteral("\")");

@@ -11,17 +11,20 @@
 #include "M_Operation.h"
 #include "M_Tabelle.h"
 #include "M_Umwandlung.h"
+#include "ParadoxKopf.h"
 #include "Update2004.h"
 #include "Query.h"
 #include "Schema.h"
 #include "Session.h"
 #include "Table.h"
 #include "Clock.h"
+#include "FileLock.h"
 #include "UserInteraction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 using platform::Button;
 using platform::MessageKind;
@@ -38,17 +41,36 @@ bool dateiVorhanden(const QString &ordner, const QString &datei)
     return QFileInfo::exists(dateiPfad(ordner, datei));
 }
 
-// Record size of a table file, -1 when it cannot be read.
+// A table of another engine, such as the Windows generation's Paradox files, which the
+// update program reads; an empty file is no table of any engine.
+bool fremdesFormat(const QString &pfad)
+{
+    return QFileInfo(pfad).size() > 0 && paradox::IstParadoxDatei(pfad);
+}
+
+// Record size of a table file; -1 when it is missing or in another engine's format. A file
+// that cannot be read for another reason (locked, damaged, read-protected) throws: that is
+// no question of its structure.
 int satzgroesseVon(const QString &pfad)
 {
+    engine::Table t(pfad);
+    if (!t.exists())
+        return -1;
     try {
-        engine::Table t(pfad);
-        if (!t.exists())
-            return -1;
         return t.recordSize();
     } catch (const engine::EngineError &) {
-        return -1;
+        if (fremdesFormat(pfad))
+            return -1;
+        throw;
     }
+}
+
+QString nichtGeoeffnet(const QString &vorne, const QString &pfad, const QString &grund)
+{
+    QString text = vorne + pfad + QStringLiteral(" konnte nicht geöffnet werden!");
+    if (!grund.isEmpty())
+        text += QLatin1Char('\n') + grund;
+    return text;
 }
 
 QString elternOrdner(const QString &ordner)
@@ -69,7 +91,7 @@ bool TDM::Neu()
     // The dialog keeps itself open until the name is allowed; then the new folder exists.
     if (!beobachter().neueDatenbankDialog(wurzel, name))
         return false;
-    return NeuAnlegen(PfadNormieren(wurzel, true) + name + QLatin1Char('/'), name);
+    return NeuAnlegen(NeuerDatenbankordner(wurzel, name), name);
 }
 
 bool TDM::Neu(const QString &wurzel, const QString &name)
@@ -88,6 +110,7 @@ bool TDM::NeuAnlegen(const QString &ordner, const QString &name)
     try {
         DatenbankTabellenAnlegen(ordner, name);
     } catch (const engine::EngineError &e) {
+        QDir().rmdir(ordner); // made by the check, empty again
         platform::meldung(e.message(), MessageKind::Error);
         return false;
     }
@@ -127,8 +150,20 @@ bool TDM::RecordTest(const QString &pfad)
 {
     TabellenClose();
     sessionVorbereiten(pfad);
+    const auto groesseOderGrund = [&](int *groesse) {
+        try {
+            *groesse = satzgroesseVon(pfad);
+            return true;
+        } catch (const engine::EngineError &e) {
+            platform::meldung(nichtGeoeffnet(QStringLiteral("Merulin-Datenbank: \""), pfad + QLatin1Char('"'), e.message()),
+                              MessageKind::Error);
+            return false;
+        }
+    };
     for (;;) {
-        const int groesse = satzgroesseVon(pfad);
+        int groesse = -1;
+        if (!groesseOderGrund(&groesse))
+            return false;
         if (groesse == kAktuelleSatzgroesse)
             return true;
         platform::frage(KeineAktuelleTabelleMeldung(pfad, m_anwendungstitel, groesse),
@@ -161,7 +196,10 @@ bool TDM::RecordTest(const QString &pfad)
                 platform::meldung(fehler, MessageKind::Error);
             return false;
         }
-        if (satzgroesseVon(pfad) == groesse) // a step that changed nothing would ask forever
+        int danach = -1;
+        if (!groesseOderGrund(&danach))
+            return false;
+        if (danach == groesse) // a step that changed nothing would ask forever
             return KeineAktuelleTabelle(pfad);
     }
 }
@@ -231,13 +269,15 @@ bool TDM::tabelleOeffnenGeprueft(engine::DataSet &ds, const QString &ordner, con
         tabelle.addPrimaryKey(schluessel);
     try {
         tabelle.checkAccess();
-    } catch (const engine::EngineError &) {
+    } catch (const engine::EngineError &e) {
+        if (e.sqliteCode() != 0)
+            throw; // not a question of the password
         // As the engine's password dialog: ask once, then try with it.
         const auto passwort = platform::userInteraction().inputText(
             m_anwendungstitel, QStringLiteral("Passwort für Tabelle ") + QFileInfo(pfad).fileName() + QLatin1Char(':'),
             QString(), true);
-        if (!passwort)
-            return false;
+        if (!passwort || passwort->isEmpty())
+            throw;
         engine::Session::instance().addPassword(*passwort);
     }
     ds.open();
@@ -268,12 +308,14 @@ bool TDM::detailOeffnen(engine::DataSet &ds, const QString &kennung, const QStri
         }
         TabelleAnlegen(pfad, schema);
     }
+    QString grund;
     try {
         if (tabelleOeffnenGeprueft(ds, m_ordner, datei, schema.schluessel.join(QLatin1Char(';'))))
             return true;
-    } catch (const engine::EngineError &) {
+    } catch (const engine::EngineError &e) {
+        grund = e.message();
     }
-    platform::meldung(kennung + pfad + QStringLiteral(" konnte nicht geöffnet werden!"));
+    platform::meldung(nichtGeoeffnet(kennung, pfad, grund));
     return false;
 }
 
@@ -292,8 +334,8 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     try {
         if (!tabelleOeffnenGeprueft(*Table1, ordner, info.fileName(), QStringLiteral("ID_0")))
             throw engine::EngineError(QString());
-    } catch (const engine::EngineError &) {
-        platform::meldung(QStringLiteral("Merulin-Datenbank: \"") + pfad + QStringLiteral("\" konnte nicht geöffnet werden!"));
+    } catch (const engine::EngineError &e) {
+        platform::meldung(nichtGeoeffnet(QStringLiteral("Merulin-Datenbank: \""), pfad + QLatin1Char('"'), e.message()));
         return false;
     }
 
@@ -332,9 +374,8 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     try {
         if (!tabelleOeffnenGeprueft(*Table_Absender, systemOrdner, absender, QString()))
             throw engine::EngineError(QString());
-    } catch (const engine::EngineError &) {
-        platform::meldung(QStringLiteral("Tabelle-Absender: ") + systemOrdner + absender
-                          + QStringLiteral(" konnte nicht geöffnet werden!"));
+    } catch (const engine::EngineError &e) {
+        platform::meldung(nichtGeoeffnet(QStringLiteral("Tabelle-Absender: "), systemOrdner + absender, e.message()));
         return false;
     }
     return true;
@@ -372,6 +413,7 @@ void TDM::TableOpen(bool neuOeffnen)
     }
 
     if (RecordTest(dateiPfad(m_ordner, m_datei))) {
+        const auto sperre = OeffnenSperren();
         DisableTableforScroll();
         m_scrollZaehler = 1;
         if (!TabellenOeffnen(dateiPfad(m_ordner, m_datei))) {
@@ -391,6 +433,27 @@ void TDM::TableOpen(bool neuOeffnen)
     beobachter().problemPanelZeigen(!AlleOpen() || !Table_Liste->isActive());
     if (Table1->isActive() && Table1->isEditing())
         Table1->cancel();
+}
+
+// Programs that open the same database (or another of the same root) at the same moment take
+// turns: a first open creates the control record, the shared system tables and the lists, and
+// two of them at once would each create their own or read half-written ones.
+std::shared_ptr<void> TDM::OeffnenSperren()
+{
+    if (d->oeffnenGesperrt)
+        return nullptr; // a repair reopening inside the open that holds it
+    const DatenbankPfade p = DatenbankPfadeErmitteln(m_ordner, m_datei, m_programmschluessel);
+    if (p.sicherungsModus || !QDir().mkpath(p.systemOrdner))
+        return nullptr;
+    auto sperre = std::make_shared<QLockFile>(p.systemOrdner + QStringLiteral(".oeffnen.lock"));
+    sperre->setStaleLockTime(60 * 1000);
+    if (!platform::lockWithin(*sperre, 60 * 1000))
+        return nullptr; // no lock to be had; opening without it beats not opening
+    d->oeffnenGesperrt = true;
+    return std::shared_ptr<void>(nullptr, [this, sperre](void *) {
+        sperre->unlock();
+        d->oeffnenGesperrt = false;
+    });
 }
 
 // Each repair that changed something reopens everything; returns true when it did.
@@ -621,8 +684,8 @@ void TDM::ErgebnislisteAufbauen()
     const QString temp = arbeitsOrdner();
     QueryS->close();
     QueryS->setFolder(m_ordner);
-    QueryS->setSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_datei
-                   + QStringLiteral("\" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
+    QueryS->setSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ") + engine::dialectStringLiteral(m_datei)
+                   + QStringLiteral(" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
     QueryS->open();
     Table_Liste->close();
     engine::BatchCopy::copy(*QueryS, temp, QStringLiteral("temp_liste.db"), engine::BatchCopy::Mode::Create,

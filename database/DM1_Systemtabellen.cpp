@@ -7,6 +7,7 @@
 #include "M_Operation.h"
 #include "Table.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,11 +44,13 @@ bool ausVorlageAnlegen(const QString &vorlage, const QString &ziel)
     }
     if (felder.isEmpty())
         return false;
-    engine::Table tabelle(ziel);
+    // Built beside the target and then renamed, so that no other program opens half a table.
+    const QString teil = ziel + QStringLiteral(".neu-") + QString::number(QCoreApplication::applicationPid());
+    engine::Table tabelle(teil);
     tabelle.create(felder);
     if (!schluessel.isEmpty())
         tabelle.addPrimaryKey(schluessel);
-    const QFileInfo info(ziel);
+    const QFileInfo info(teil);
     engine::DataSet ds(info.absolutePath() + QLatin1Char('/'), info.fileName());
     ds.open();
     for (const QStringList &werte : zeilen) {
@@ -59,6 +62,10 @@ bool ausVorlageAnlegen(const QString &vorlage, const QString &ziel)
         ds.post();
     }
     ds.close();
+    if (!QFile::rename(teil, ziel)) {
+        tabelle.remove();
+        return QFileInfo::exists(ziel); // made by another program meanwhile
+    }
     return true;
 }
 
@@ -77,7 +84,7 @@ bool TDM::SystemtabelleBereitstellen(const QString &datei)
         if (ausVorlageAnlegen(vorlage, ziel))
             return true;
     } catch (const engine::EngineError &) {
-        QFile::remove(ziel);
+        engine::Table(ziel + QStringLiteral(".neu-") + QString::number(QCoreApplication::applicationPid())).remove();
     }
     return FehlendeDateiErsetzen(ziel, QStringLiteral("SystemTabellen"), false);
 }

@@ -28,8 +28,24 @@ struct TDM::Impl {
     // command line running at the same time must not replace them under an open data set.
     std::unique_ptr<QTemporaryDir> arbeitsOrdner;
     QString geloeschteId; // main record being deleted, until its after-delete ran
+    bool fehlerStill = false; // engine errors of the module's own upkeep are not shown
+    bool oeffnenGesperrt = false; // this program holds the open lock of the database
     Adresshistorie historie;
     TDM::Auswahllisten auswahllisten;
+};
+
+// Engine errors are not shown while it lives (the module's own upkeep of lists and designations).
+class StillerFehler
+{
+public:
+    explicit StillerFehler(TDM::Impl &impl) : m_impl(impl), m_vorher(impl.fehlerStill) { impl.fehlerStill = true; }
+    ~StillerFehler() { m_impl.fehlerStill = m_vorher; }
+    StillerFehler(const StillerFehler &) = delete;
+    StillerFehler &operator=(const StillerFehler &) = delete;
+
+private:
+    TDM::Impl &m_impl;
+    bool m_vorher;
 };
 
 namespace dm {

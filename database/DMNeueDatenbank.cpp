@@ -3,6 +3,7 @@
 #include "M_Operation.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString NeuerDatenbankname(const QString &eingabe)
 {
@@ -24,14 +25,27 @@ QStringList NeueDatenbankVorschau(const QString &eingabe)
             n + QStringLiteral("_listen"), n + QStringLiteral("_bilder")};
 }
 
+QString NeuerDatenbankordner(const QString &wurzel, const QString &name)
+{
+    QString basis = PfadNormieren(wurzel, true);
+    if (basis.isEmpty() && wurzel.trimmed().startsWith(QLatin1Char('/')))
+        basis = QStringLiteral("/"); // the file-system root, which the normalisation drops
+    if (basis.isEmpty() || QDir::isRelativePath(basis))
+        return QString();
+    return basis + name + QLatin1Char('/');
+}
+
 NeueDatenbankPruefung NeueDatenbankPruefen(const QString &wurzel, const QString &eingabe)
 {
     NeueDatenbankPruefung p;
     p.name = NeuerDatenbanknameBeiOk(eingabe);
-    const QString basis = PfadNormieren(wurzel, true);
-    p.ordner = basis + p.name + QLatin1Char('/');
+    p.ordner = NeuerDatenbankordner(wurzel, p.name);
     p.datei = p.name + QStringLiteral(".db");
-    QDir().mkpath(basis);
+    if (p.ordner.isEmpty()) {
+        p.meldung = QStringLiteral("Pfad: \"") + PfadNormieren(wurzel, true) + p.name + QStringLiteral("/\" ist nicht zulässig!");
+        return p;
+    }
+    QDir().mkpath(QFileInfo(p.ordner.chopped(1)).path());
     const bool frei = !p.name.isEmpty() && !QDir(p.ordner).exists();
     if (frei && QDir().mkpath(p.ordner)) {
         p.zulaessig = true;

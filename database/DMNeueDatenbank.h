@@ -24,6 +24,10 @@ struct NeueDatenbankPruefung {
     QString meldung;  // "Pfad: "<folder>" ist nicht zulässig!" when refused
 };
 
+// The folder of a new database: root + name + "/" ("/x/" below the file-system root); empty
+// for a root that is no absolute path.
+QString NeuerDatenbankordner(const QString &wurzel, const QString &name);
+
 // OK of the dialog: creates the root when missing; the new folder must not exist yet, the
 // name must not be empty and the folder must be creatable (it is created).
 NeueDatenbankPruefung NeueDatenbankPruefen(const QString &wurzel, const QString &eingabe);

@@ -16,8 +16,8 @@ using Art = Umwandlungsaktion::Art;
 QString alterTable(const QString &datei, const Umwandlungsaktion &a)
 {
     if (a.art == Art::Hinzufuegen)
-        return QStringLiteral("ALTER TABLE \"%1\" ADD %2 %3").arg(datei, a.feld, a.typ);
-    return QStringLiteral("ALTER TABLE \"%1\" DROP %2").arg(datei, a.feld);
+        return QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(engine::dialectStringLiteral(datei), a.feld, a.typ);
+    return QStringLiteral("ALTER TABLE %1 DROP %2").arg(engine::dialectStringLiteral(datei), a.feld);
 }
 
 void datenAktionAnwenden(engine::DataSet &satz, const Umwandlungsaktion &a)

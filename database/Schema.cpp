@@ -42,9 +42,16 @@ QStringList DatenbankTabellenAnlegen(const QString &ordner, const QString &name,
         {basis + QStringLiteral("_delete.DB"), LoeschprotokollSchema()},
     };
     QStringList angelegt;
-    for (const auto &[datei, schema] : tabellen) {
-        TabelleAnlegen(datei, schema);
-        angelegt << datei;
+    try {
+        for (const auto &[datei, schema] : tabellen) {
+            angelegt << datei;
+            TabelleAnlegen(datei, schema);
+        }
+    } catch (...) {
+        // No half database stays behind: a full disk must not leave an empty main table.
+        for (const QString &datei : std::as_const(angelegt))
+            engine::Table(datei).remove();
+        throw;
     }
     return angelegt;
 }

@@ -40,6 +40,6 @@ void TabelleAnlegen(const QString &datei, const Tabellenschema &schema);
 
 // The four tables of a new database in `ordner` ("/"-terminated): <name>.db, <name>_unter.db,
 // <name>_notizen.db and <name>_delete.DB. Returns the files created, in this order.
-// Throws engine::EngineError when one cannot be created.
+// Throws engine::EngineError when one cannot be created, after removing those it made.
 QStringList DatenbankTabellenAnlegen(const QString &ordner, const QString &name,
                                      bool mitMrTa = true);

@@ -1,4 +1,5 @@
 #include "M_LogDatei.h"
+#include "FileLock.h"
 
 #include "M_Operation.h"
 
@@ -35,7 +36,7 @@ public:
         : m_sperre(datei + QStringLiteral(".lock"))
     {
         m_sperre.setStaleLockTime(SperreVeraltet);
-        m_gesperrt = m_sperre.tryLock(SperreWarten);
+        m_gesperrt = platform::lockWithin(m_sperre, SperreWarten);
     }
     bool gesperrt() const { return m_gesperrt; }
 

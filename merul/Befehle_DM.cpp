@@ -2,6 +2,8 @@
 
 #include <DM1.h>
 #include <DataSet.h>
+#include <EngineError.h>
+#include <FieldDef.h>
 #include <UserInteraction.h>
 
 #include <QFileInfo>
@@ -85,7 +87,19 @@ struct Sitzung {
     }
 };
 
-// Writes FELD=WERT pairs; false after telling which one is wrong.
+// The identifier and the keys that tie sub-records and links to their records: the data
+// module sets them, a command would orphan what hangs on them.
+bool istSchluesselfeld(const QString &feld)
+{
+    for (const char *schluessel : {"ID_0", "ID_1", "ID_A"}) {
+        if (feld.compare(QLatin1String(schluessel), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Writes FELD=WERT pairs; false after telling which one is wrong. A text longer than its
+// field is refused rather than cut.
 bool felderSetzen(TDM &dm, engine::DataSet &ds, const QStringList &paare, QTextStream &fehler)
 {
     for (const QString &paar : paare) {
@@ -95,11 +109,28 @@ bool felderSetzen(TDM &dm, engine::DataSet &ds, const QStringList &paare, QTextS
             fehler << "Unbekanntes Feld: " << paar << '\n';
             return false;
         }
+        if (istSchluesselfeld(feld)) {
+            fehler << "Das Feld " << feld << " ist ein Schlüsselfeld, das Programm vergibt es; es kann nicht gesetzt werden.\n";
+            return false;
+        }
         if (dm.feldGesperrt(ds, feld)) {
             fehler << "Das Feld " << feld << " ist gesperrt.\n";
             return false;
         }
-        ds.setString(feld, paar.mid(gleich + 1));
+        const QString wert = paar.mid(gleich + 1);
+        const engine::FieldDef def = ds.fieldDef(feld);
+        if (def.type == engine::FieldType::Text && wert.size() > def.size) {
+            fehler << "Der Wert für das Feld " << def.name << " ist " << wert.size() << " Zeichen lang; das Feld fasst "
+                   << def.size << " Zeichen.\n";
+            return false;
+        }
+        try {
+            ds.setString(feld, wert);
+        } catch (const engine::EngineError &e) {
+            // Said here: the pending record must be cancelled, never posted when the tables close.
+            fehler << e.message() << '\n';
+            return false;
+        }
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <M_Tabelle.h>
 #include <Schema.h>
 
+#include <EngineError.h>
 #include <Query.h>
 #include <Table.h>
 
@@ -20,17 +21,31 @@ QString ordnerMitSchraegstrich(const QString &ordner)
     return pfad.isEmpty() ? QStringLiteral("/") : pfad; // the root normalises to nothing
 }
 
-// The new-database dialog's rules: the name is cleaned, its folder must not exist yet.
+// The new-database dialog's rules: the name is cleaned, its folder must not exist yet. The
+// folder given must be one (it is created when missing); a failed creation leaves nothing.
 int neu(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
 {
-    const NeueDatenbankPruefung pruefung =
-        NeueDatenbankPruefen(ordnerMitSchraegstrich(argumente.at(0)), argumente.at(1));
+    const QString ordner = argumente.at(0).trimmed();
+    if (ordner.isEmpty()) {
+        fehler << "Bitte einen Ordner für die neue Datenbank angeben.\n";
+        return 1;
+    }
+    if (QFileInfo::exists(ordner) && !QFileInfo(ordner).isDir()) {
+        fehler << "\"" << ordner << "\" ist kein Ordner.\n";
+        return 1;
+    }
+    const NeueDatenbankPruefung pruefung = NeueDatenbankPruefen(ordnerMitSchraegstrich(ordner), argumente.at(1));
     if (!pruefung.zulaessig) {
         fehler << pruefung.meldung << '\n';
         return 1;
     }
-    for (const QString &datei : DatenbankTabellenAnlegen(pruefung.ordner, pruefung.name))
-        aus << "Angelegt: " << datei << '\n';
+    try {
+        for (const QString &datei : DatenbankTabellenAnlegen(pruefung.ordner, pruefung.name))
+            aus << "Angelegt: " << datei << '\n';
+    } catch (const engine::EngineError &) {
+        QDir().rmdir(pruefung.ordner); // made by the check, empty again
+        throw;
+    }
     return 0;
 }
 
@@ -59,7 +74,8 @@ int sql(const QStringList &argumente, QTextStream &aus, QTextStream &)
     engine::Query abfrage(ordnerMitSchraegstrich(argumente.at(0)));
     abfrage.setSql(argumente.at(1));
     if (!istAbfrage(argumente.at(1))) {
-        aus << "Betroffene Zeilen: " << abfrage.execSql() << '\n';
+        const int zeilen = abfrage.execSql(); // a failure throws before anything is printed
+        aus << "Betroffene Zeilen: " << zeilen << '\n';
         return 0;
     }
     abfrage.open();

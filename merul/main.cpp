@@ -10,6 +10,7 @@
 #include <EngineError.h>
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QTextStream>
 
 #include <cstdio>
@@ -50,8 +51,28 @@ void hilfeAusgeben(QTextStream &aus)
 
 } // namespace
 
+namespace {
+
+// Arguments reach the tables as text: bytes that are no UTF-8 would be stored as U+FFFD.
+int ungueltigesArgument(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(QByteArrayView(argv[i]));
+        if (utf8.hasError())
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const int falsch = ungueltigesArgument(argc, argv)) {
+        std::fprintf(stderr, "Das Argument %d ist kein gültiger UTF-8-Text und wurde nicht verarbeitet.\n", falsch);
+        return 1;
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("merul"));
     QTextStream aus(stdout);

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "FileLock.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -385,7 +386,7 @@ bool IniFile::save()
     QLockFile lock(d->path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
     QDir().mkpath(QFileInfo(d->path).absolutePath());
-    if (!lock.tryLock(kLockWaitMs))
+    if (!lockWithin(lock, kLockWaitMs))
         return false;
     return d->writeToDisk();
 }
@@ -398,7 +399,7 @@ bool IniFile::modify(const std::function<bool(IniFile &)> &change)
     QDir().mkpath(QFileInfo(d->path).absolutePath());
     QLockFile lock(d->path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs))
+    if (!lockWithin(lock, kLockWaitMs))
         return false;
     reloadIfChanged();
     d->inModify = true;

@@ -1,4 +1,5 @@
 #include "SettingsStore.h"
+#include "FileLock.h"
 
 #include "IniFile.h"
 
@@ -347,7 +348,7 @@ bool SettingsStore::deleteKey(const QString &keyPath)
         return false; // the whole branch is never deleted in one go
     if (loc.section.isEmpty()) {
         QLockFile fileLock(loc.file + QStringLiteral(".lock"));
-        if (!fileLock.tryLock(12000))
+        if (!lockWithin(fileLock, 12000))
             return false;
         const bool removed = QFile::remove(loc.file);
         if (auto it = s.files.find(loc.file); it != s.files.end())

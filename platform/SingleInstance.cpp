@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "FileLock.h"
 
 #include "SettingsStore.h"
 
@@ -84,7 +85,7 @@ void SingleInstance::claim()
     // listen happen under one lock.
     QLockFile lock(QDir::tempPath() + QLatin1Char('/') + d->serverName + QStringLiteral(".lock"));
     lock.setStaleLockTime(10000);
-    if (!lock.tryLock(10000)) {
+    if (!lockWithin(lock, 10000)) {
         // Cannot decide; acting as a second start would lose the user's program entirely.
         qWarning("SingleInstance: lock for %s not obtained", qPrintable(d->serverName));
     }

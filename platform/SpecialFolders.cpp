@@ -35,8 +35,11 @@ QString specialFolder(const QString &rawCode)
         return location(QStandardPaths::DesktopLocation);
     if (code == u"APD" || code == u"AP2")
         return location(QStandardPaths::GenericDataLocation);
-    if (code == u"TEM")
-        return withSlash(QDir::tempPath());
+    if (code == u"TEM") {
+        // The user's own: work tables in the machine's common temporary folder could be taken,
+        // read or replaced by another user. Not the runtime folder: result lists can grow large.
+        return location(QStandardPaths::GenericCacheLocation);
+    }
     if (code == u"SM1" || code == u"SP1")
         return location(QStandardPaths::ApplicationsLocation);
     if (code == u"AU1")

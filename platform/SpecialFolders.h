@@ -6,7 +6,7 @@ namespace platform {
 
 // The suite's special folders on a freedesktop system, by their three-letter codes:
 // EIG documents, DE1 desktop, APD and AP2 the user's data folder ($XDG_DATA_HOME), TEM the
-// temporary folder, SM1 and SP1 the applications folder (~/.local/share/applications),
+// user's temporary folder (the cache folder, $XDG_CACHE_HOME), SM1 and SP1 the applications folder (~/.local/share/applications),
 // AU1 autostart ($XDG_CONFIG_HOME/autostart), FA1 and ST1 folders of the suite below the
 // data folder, TAS the systemd user unit folder, USE home. Codes that mean nothing on Linux
 // (public and common folders, program files, the system folder, Quick Launch) give an empty

@@ -21,8 +21,8 @@ int GeburtstagstabelleExport(TDM &dm)
     QStringList zeilen;
     try {
         engine::Query q(dm.datenbankOrdner());
-        q.setSql(QStringLiteral("SELECT H.Jahrestag, H.Vorname, H.Name FROM \"") + dm.datenbankDatei()
-                 + QStringLiteral("\" H Where H.Jahrestag <> \"\""));
+        q.setSql(QStringLiteral("SELECT H.Jahrestag, H.Vorname, H.Name FROM ") + engine::dialectStringLiteral(dm.datenbankDatei())
+                 + QStringLiteral(" H Where H.Jahrestag <> \"\""));
         q.open();
         for (q.first(); !q.eof(); q.next())
             zeilen << JahrestagExportzeile(q.asString(QStringLiteral("Jahrestag")), q.asString(QStringLiteral("Vorname")),

@@ -1,4 +1,5 @@
 #include "M_Termin.h"
+#include "FileLock.h"
 
 #include <Clock.h>
 #include <M_Operation.h>
@@ -36,7 +37,7 @@ public:
         : m_sperre(datei + QStringLiteral(".lock"))
     {
         m_sperre.setStaleLockTime(kAlteSperreMs);
-        m_sperre.tryLock(kSperreWartenMs);
+        platform::lockWithin(m_sperre, kSperreWartenMs);
     }
 
 private:

@@ -51,7 +51,7 @@ QString AdressAuswahl::auswahlSql(const QString &haupttabelle, bool personen)
     const QString bedingung = personen
         ? QStringLiteral("WHERE Anrede <> \"\"")
         : QStringLiteral("WHERE ((Anrede = \"\") or (Anrede = \"Firma\")) AND (Satztyp <> \"#\") ");
-    return QStringLiteral("SELECT * FROM \"") + haupttabelle + QStringLiteral("\" ") + bedingung
+    return QStringLiteral("SELECT * FROM ") + engine::dialectStringLiteral(haupttabelle) + QLatin1Char(' ') + bedingung
         + QStringLiteral(" ORDER BY Suchfeld");
 }
 

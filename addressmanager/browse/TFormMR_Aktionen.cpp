@@ -97,8 +97,8 @@ void TFormMR::schnellsucheAusfuehren()
 {
     m_suchTimer->stop();
     const QString text = m_suche->text().trimmed().toLower();
-    QString sql = QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_dm.datenbankDatei()
-        + QStringLiteral("\" H WHERE H.Satztyp > '#'");
+    QString sql = QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ")
+        + engine::dialectStringLiteral(m_dm.datenbankDatei()) + QStringLiteral(" H WHERE H.Satztyp > '#'");
     // Typed text is a literal, never SQL.
     if (!text.isEmpty())
         sql += QStringLiteral(" AND lower(H.Suchfeld) LIKE ") + engine::dialectStringLiteral(text + QLatin1Char('%'));

@@ -80,6 +80,10 @@ public:
     bool filtered = false;
     QString indexFields;
 
+    QString uniqueField;
+    std::function<QString()> nextUnique;
+    bool uniqueIndexChecked = false;
+
     DataSet *master = nullptr;
     QString masterField;
     QString detailField;
@@ -376,13 +380,57 @@ public:
         }
     }
 
+    // Lookups of the unique field need an index; a table whose key does not start with it
+    // gets one (written once; a read-only or locked file just goes without).
+    void ensureUniqueIndex()
+    {
+        if (uniqueIndexChecked)
+            return;
+        uniqueIndexChecked = true;
+        const QString name = fields.at(fieldIndex(uniqueField)).name;
+        SqliteStatement indexes(connection->handle(), QStringLiteral("PRAGMA index_list(%1)").arg(dataTable()));
+        QStringList names;
+        while (indexes.step())
+            names.append(indexes.column(1).toString());
+        indexes.reset();
+        for (const QString &index : std::as_const(names)) {
+            SqliteStatement info(connection->handle(), QStringLiteral("PRAGMA index_info(%1)").arg(quoteIdentifier(index)));
+            if (info.step() && info.column(2).toString().compare(name, Qt::CaseInsensitive) == 0)
+                return;
+        }
+        try {
+            connection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                 .arg(quoteIdentifier(QStringLiteral("daten_") + name), dataTable(), quoteIdentifier(name)));
+        } catch (const EngineError &) {
+        }
+    }
+
+    // Inside the insert's transaction: steps the unique field on while its value is taken.
+    void claimUniqueValue()
+    {
+        if (uniqueField.isEmpty() || !nextUnique)
+            return;
+        const int index = fieldIndex(uniqueField);
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                .arg(dataTable(), quoteIdentifier(fields.at(index).name));
+        for (int attempt = 0; attempt < 10000; ++attempt) {
+            if (buffer.at(index).isNull() || !connection->queryValue(sql, {buffer.at(index)}).isValid())
+                return;
+            buffer[index] = fieldvalue::fromText(fields.at(index), nextUnique());
+        }
+        throw EngineError(QStringLiteral("Für das Feld \"%1\" ist kein freier Wert zu finden.").arg(fields.at(index).name));
+    }
+
     qint64 writeRecord()
     {
+        if (state == DataSetState::Insert && !uniqueField.isEmpty())
+            ensureUniqueIndex();
         WriteTransaction transaction(*connection);
         qint64 rowid = currentRowid();
         QList<int> assigned;
         try {
             if (state == DataSetState::Insert) {
+                claimUniqueValue();
                 QStringList columns;
                 QStringList marks;
                 QVariantList values;
@@ -535,6 +583,7 @@ void DataSet::open()
             d->connection->lockExclusively();
         d->computeOrder();
         d->fieldLookup.clear();
+        d->uniqueIndexChecked = false;
         d->masterValue = d->currentMasterValue();
         d->state = DataSetState::Browse;
         d->loadKeys();
@@ -961,9 +1010,13 @@ void DataSet::deleteRecord()
     d->fire(beforeScroll);
     const qint64 rowid = d->currentRowid();
     try {
-        WriteTransaction transaction(*d->connection);
-        d->connection->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dataTable()), {rowid});
-        transaction.commit();
+        if (deleteWriter) {
+            deleteWriter(*this, rowid);
+        } else {
+            WriteTransaction transaction(*d->connection);
+            d->connection->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dataTable()), {rowid});
+            transaction.commit();
+        }
     } catch (const EngineError &error) {
         d->failed(onDeleteError, error, false);
     }
@@ -990,6 +1043,13 @@ void DataSet::checkBrowseMode()
         post();
     else
         cancel();
+}
+
+void DataSet::setUniqueField(const QString &field, std::function<QString()> next)
+{
+    d->uniqueField = field;
+    d->nextUnique = std::move(next);
+    d->uniqueIndexChecked = false;
 }
 
 DataSetState DataSet::state() const { return d->state; }

@@ -132,6 +132,17 @@ public:
     void post();
     void cancel();
     void deleteRecord();
+    // Replaces the data set's own delete of the current record. Called in place of the
+    // DELETE with the record's row id, after beforeDelete; it must remove that row from the
+    // file (and may change other files in the same transaction, see TableGroup). An
+    // EngineError it throws goes to onDeleteError and leaves the record where it was.
+    std::function<void(DataSet &, qint64 rowid)> deleteWriter;
+
+    // A field whose value must not repeat in the file, whoever writes it: when a new
+    // record's value is already taken (another program posted it meanwhile), it takes the
+    // next value of `next` instead. Checked and written in the post's write transaction.
+    void setUniqueField(const QString &field, std::function<QString()> next);
+
     // Writes pending changes to disk: posts an open edit (commits are durable already).
     void flush();
     // Posts when editing and modified, cancels when editing unmodified.

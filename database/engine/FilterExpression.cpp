@@ -1,4 +1,5 @@
 #include "FilterExpression.h"
+#include "SqlTranslator.h"
 
 #include "EngineError.h"
 #include "FieldValue.h"
@@ -150,6 +151,18 @@ private:
 
     std::unique_ptr<Node> parseNot()
     {
+        // Deeper nesting is refused before the recursion could exhaust the stack.
+        if (++m_depth > kMaxSqlNesting)
+            throw EngineError(QStringLiteral("Der Filter \"%1\" ist zu tief verschachtelt (mehr als %2 Ebenen).")
+                                  .arg(m_expression.left(40))
+                                  .arg(kMaxSqlNesting));
+        auto node = parseNested();
+        --m_depth;
+        return node;
+    }
+
+    std::unique_ptr<Node> parseNested()
+    {
         if (isWord("NOT")) {
             ++m_pos;
             return joined(Node::Kind::Not, parseNot(), nullptr);
@@ -190,6 +203,7 @@ private:
     QString m_expression;
     QList<Token> m_tokens;
     int m_pos = 0;
+    int m_depth = 0;
 };
 
 QString compareSql(const FilterExpression::Node &node, const FieldDefs &fields, QVariantList &values)

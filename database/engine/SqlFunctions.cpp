@@ -3,6 +3,7 @@
 #include "SqlTranslator.h"
 
 #include "EngineError.h"
+#include "SqlFieldValues.h"
 #include "StorageConventions.h"
 
 #include <QByteArray>
@@ -124,6 +125,7 @@ void prepareSqlConnection(sqlite3 *db)
     if (rc != SQLITE_OK)
         delete collator; // SQLite does not call the destructor when registering fails
     check(db, rc, kGermanCollation);
+    registerFieldValueFunction(db);
 }
 
 } // namespace engine

@@ -2,10 +2,15 @@
 
 #include "EngineError.h"
 #include "FieldDef.h"
+#include "FieldValue.h"
+#include "SqlFieldValues.h"
 #include "SqlLiterals.h"
 #include "StorageConventions.h"
 
 #include <QSet>
+
+#include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -66,7 +71,105 @@ bool isComparisonOperator(const SqlToken &token)
 
 const QString kCollate = QStringLiteral(" COLLATE ") + QLatin1String(kGermanCollation);
 
+// Column names SQLite keeps for the row id, which the engine reads every record by.
+bool isRowidName(const QString &name)
+{
+    return name.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("oid"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0;
+}
+
+QString typeName(SqlFieldType type)
+{
+    switch (type) {
+    case SqlFieldType::Timestamp: return QStringLiteral("Datum/Zeit");
+    case SqlFieldType::Date: return QStringLiteral("Datum");
+    case SqlFieldType::Time: return QStringLiteral("Zeit");
+    case SqlFieldType::Boolean: return QStringLiteral("Logisch");
+    case SqlFieldType::Integer: return QStringLiteral("Ganzzahl");
+    case SqlFieldType::Float: return QStringLiteral("Zahl");
+    default: return QStringLiteral("Text");
+    }
+}
+
+FieldType engineFieldType(SqlFieldType type)
+{
+    switch (type) {
+    case SqlFieldType::Timestamp: return FieldType::Timestamp;
+    case SqlFieldType::Date: return FieldType::Date;
+    case SqlFieldType::Time: return FieldType::Time;
+    case SqlFieldType::Boolean: return FieldType::Boolean;
+    case SqlFieldType::Integer: return FieldType::Integer;
+    case SqlFieldType::Float: return FieldType::Float;
+    case SqlFieldType::Memo: return FieldType::Memo;
+    default: return FieldType::Text;
+    }
+}
+
+bool isTextType(SqlFieldType type)
+{
+    return type == SqlFieldType::Text || type == SqlFieldType::Memo;
+}
+
+[[noreturn]] void invalidValue(const QString &text, const QString &field, SqlFieldType type, int position)
+{
+    if (field.isEmpty())
+        throw EngineError(QStringLiteral("\"%1\" ist kein gültiger Wert vom Typ %2 (Position %3).")
+                              .arg(text, typeName(type))
+                              .arg(position));
+    throw EngineError(QStringLiteral("\"%1\" ist kein gültiger Wert für das Feld \"%2\" (Position %3).")
+                          .arg(text, field)
+                          .arg(position));
+}
+
+// The SQLite literal of a stored value (null, qint64, double, QString).
+QString storedSql(const QVariant &stored)
+{
+    if (stored.isNull())
+        return QStringLiteral("NULL");
+    switch (stored.metaType().id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int: return QString::number(stored.toLongLong());
+    case QMetaType::Double: return QString::number(stored.toDouble(), 'g', 17);
+    default: return sqliteStringLiteral(stored.toString());
+    }
+}
+
+// A number literal as a value of a typed field: integers only for integer fields, 0 and 1
+// for logical ones, none for dates and times.
+std::optional<QString> numberForType(SqlFieldType type, const QString &number)
+{
+    bool ok = false;
+    switch (type) {
+    case SqlFieldType::Integer: {
+        const qint64 value = number.toLongLong(&ok);
+        if (!ok || value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+            return std::nullopt;
+        return QString::number(value);
+    }
+    case SqlFieldType::Float:
+        number.toDouble(&ok);
+        return ok ? std::optional<QString>(number) : std::nullopt;
+    case SqlFieldType::Boolean:
+        if (number == QLatin1String("0") || number == QLatin1String("1"))
+            return number;
+        return std::nullopt;
+    case SqlFieldType::Timestamp:
+    case SqlFieldType::Date:
+    case SqlFieldType::Time: return std::nullopt;
+    default: return number;
+    }
+}
+
 } // namespace
+
+SqlParser::Nesting::Nesting(SqlParser &parser) : m_parser(parser)
+{
+    if (++m_parser.m_depth > kMaxSqlNesting) {
+        --m_parser.m_depth;
+        throw EngineError(QStringLiteral("Die SQL-Anweisung ist zu tief verschachtelt (mehr als %1 Ebenen).").arg(kMaxSqlNesting));
+    }
+}
 
 SqlParser::SqlParser(const QList<SqlToken> &tokens, const SqlSchemaLookup &schema)
     : m_tokens(tokens), m_schema(schema)
@@ -172,6 +275,7 @@ TranslatedStatement SqlParser::translate()
         fail(first);
     expectEndOfStatement();
     statement.tables = m_tables;
+    statement.aliases = m_aliases;
     return statement;
 }
 
@@ -185,6 +289,7 @@ TranslatedStatement SqlParser::selectStatement()
 
 QString SqlParser::select(const Scope *outer, const TargetTypes *targets)
 {
+    const Nesting nesting(*this);
     Scope firstScope;
     QString sql = selectCore(outer, targets, firstScope);
     for (;;) {
@@ -349,6 +454,7 @@ QString SqlParser::tableReference(Scope &scope)
     const QString table = dataTable(fileName);
     const QString alias = optionalAlias(fileName);
     scope.tables.append({alias, fileName});
+    m_aliases.insert(alias.toLower(), fileName);
     return table + QStringLiteral(" AS ") + sqliteIdentifier(alias);
 }
 
@@ -385,7 +491,9 @@ TranslatedStatement SqlParser::insertStatement()
     QStringList columns;
     if (acceptOperator("(")) {
         do {
+            const SqlToken &columnToken = peek();
             columns << identifierName();
+            requireField(fileName, columns.constLast(), columnToken.position);
         } while (acceptOperator(","));
         expectOperator(")");
         QStringList quoted;
@@ -431,9 +539,13 @@ TranslatedStatement SqlParser::updateStatement()
     expectWord("SET");
     QStringList assignments;
     do {
+        int position = peek().position;
         QString column = identifierName();
-        if (acceptOperator("."))
+        if (acceptOperator(".")) {
+            position = peek().position;
             column = identifierName(); // SQLite takes the bare name: the table is given
+        }
+        requireField(fileName, column, position);
         expectOperator("=");
         const Expr value = expression(scope);
         assignments << sqliteIdentifier(column) + QStringLiteral(" = ") + forField(value, target(fileName, column));
@@ -441,7 +553,7 @@ TranslatedStatement SqlParser::updateStatement()
     QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
     if (acceptWord("WHERE"))
         sql += QStringLiteral(" WHERE ") + expression(scope).sql;
-    return TranslatedStatement{TranslatedStatement::Kind::Update, sql, {}, {}};
+    return TranslatedStatement{TranslatedStatement::Kind::Update, sql, {}, {}, {}};
 }
 
 TranslatedStatement SqlParser::deleteStatement()
@@ -452,7 +564,7 @@ TranslatedStatement SqlParser::deleteStatement()
     QString sql = QStringLiteral("DELETE FROM ") + tableReference(scope);
     if (acceptWord("WHERE"))
         sql += QStringLiteral(" WHERE ") + expression(scope).sql;
-    return TranslatedStatement{TranslatedStatement::Kind::Delete, sql, {}, {}};
+    return TranslatedStatement{TranslatedStatement::Kind::Delete, sql, {}, {}, {}};
 }
 
 TranslatedStatement SqlParser::createStatement()
@@ -478,24 +590,31 @@ TranslatedStatement SqlParser::createTableStatement()
     const QString schema = attach(fileName);
     expectOperator("(");
     QStringList parts;
+    QStringList names;
     do {
         if (acceptWord("PRIMARY")) {
             expectWord("KEY");
             expectOperator("(");
             QStringList key;
             do {
-                key << sqliteIdentifier(identifierName());
+                const int position = peek().position;
+                const QString name = identifierName();
+                if (indexOfName(names, name) < 0)
+                    throw EngineError(QStringLiteral("Das Feld \"%1\" des Primärschlüssels ist in der Tabelle \"%2\" nicht vorhanden (Position %3).")
+                                          .arg(name, fileName)
+                                          .arg(position));
+                key << sqliteIdentifier(name);
             } while (acceptOperator(","));
             expectOperator(")");
             parts << QStringLiteral("PRIMARY KEY (") + key.join(QStringLiteral(", ")) + QLatin1Char(')');
         } else {
-            parts << columnDefinition();
+            parts << columnDefinition(fileName, &names);
         }
     } while (acceptOperator(","));
     expectOperator(")");
     const QString sql = QStringLiteral("CREATE TABLE ") + schema + QLatin1Char('.') + QLatin1String(kDataTable)
         + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return TranslatedStatement{TranslatedStatement::Kind::CreateTable, sql, {}, {}};
+    return TranslatedStatement{TranslatedStatement::Kind::CreateTable, sql, {}, {}, {}};
 }
 
 TranslatedStatement SqlParser::createIndexStatement(bool unique)
@@ -518,7 +637,7 @@ TranslatedStatement SqlParser::createIndexStatement(bool unique)
     const QString sql = QStringLiteral("CREATE ") + (unique ? QStringLiteral("UNIQUE ") : QString())
         + QStringLiteral("INDEX ") + schema + QLatin1Char('.') + sqliteIdentifier(name) + QStringLiteral(" ON ")
         + QLatin1String(kDataTable) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return TranslatedStatement{TranslatedStatement::Kind::Other, sql, {}, {}};
+    return TranslatedStatement{TranslatedStatement::Kind::Other, sql, {}, {}, {}};
 }
 
 TranslatedStatement SqlParser::dropStatement()
@@ -526,29 +645,40 @@ TranslatedStatement SqlParser::dropStatement()
     expectWord("DROP");
     if (acceptWord("TABLE")) {
         const QString sql = QStringLiteral("DROP TABLE ") + dataTable(tableFileName());
-        return TranslatedStatement{TranslatedStatement::Kind::DropTable, sql, {}, {}};
+        return TranslatedStatement{TranslatedStatement::Kind::DropTable, sql, {}, {}, {}};
     }
     expectWord("INDEX");
     // DROP INDEX "table.db".name
     const QString schema = existingSchema(tableFileName());
     expectOperator(".");
     const QString sql = QStringLiteral("DROP INDEX ") + schema + QLatin1Char('.') + sqliteIdentifier(identifierName());
-    return TranslatedStatement{TranslatedStatement::Kind::Other, sql, {}, {}};
+    return TranslatedStatement{TranslatedStatement::Kind::Other, sql, {}, {}, {}};
 }
 
 TranslatedStatement SqlParser::alterStatement()
 {
     expectWord("ALTER");
     expectWord("TABLE");
-    const QString prefix = QStringLiteral("ALTER TABLE ") + dataTable(tableFileName());
+    const QString fileName = tableFileName();
+    const QString prefix = QStringLiteral("ALTER TABLE ") + dataTable(fileName);
+    // The fields as each clause leaves them, so that every clause is checked before any runs.
+    QStringList names = fieldNames(fileName);
     QStringList clauses;
     do {
         if (acceptWord("ADD")) {
             acceptWord("COLUMN");
-            clauses << prefix + QStringLiteral(" ADD COLUMN ") + columnDefinition();
+            clauses << prefix + QStringLiteral(" ADD COLUMN ") + columnDefinition(fileName, &names);
         } else if (acceptWord("DROP")) {
             acceptWord("COLUMN");
-            clauses << prefix + QStringLiteral(" DROP COLUMN ") + sqliteIdentifier(identifierName());
+            const int position = peek().position;
+            const QString name = identifierName();
+            const qsizetype index = indexOfName(names, name);
+            if (index < 0)
+                throw EngineError(QStringLiteral("Das Feld \"%1\" ist in der Tabelle \"%2\" nicht vorhanden (Position %3).")
+                                      .arg(name, fileName)
+                                      .arg(position));
+            names.removeAt(index);
+            clauses << prefix + QStringLiteral(" DROP COLUMN ") + sqliteIdentifier(name);
         } else {
             fail(peek(), QStringLiteral("ADD"));
         }
@@ -560,40 +690,109 @@ TranslatedStatement SqlParser::alterStatement()
     return statement;
 }
 
-QString SqlParser::columnDefinition()
+QString SqlParser::columnDefinition(const QString &fileName, QStringList *names)
 {
+    const int position = peek().position;
     const QString name = identifierName();
-    return sqliteIdentifier(name) + QLatin1Char(' ') + declaredType();
+    if (isRowidName(name))
+        throw EngineError(QStringLiteral("Der Feldname \"%1\" ist dem Datenbankkern vorbehalten (Position %2).")
+                              .arg(name)
+                              .arg(position));
+    if (indexOfName(*names, name) >= 0)
+        throw EngineError(QStringLiteral("Das Feld \"%1\" ist in der Tabelle \"%2\" bereits vorhanden (Position %3).")
+                              .arg(name, fileName)
+                              .arg(position));
+    names->append(name);
+    return sqliteIdentifier(name) + QLatin1Char(' ') + declaredType(name);
 }
 
-// The dialect's field type as declared column type: CHAR(30), BOOLEAN, FLOAT(15,2), ...
-// A memo (MEMO(n), or BLOB(n,1) as the dialect also writes it) is declared as the engine
-// declares it, "TEXT MEMO(n)": a bare MEMO(n) gets numeric affinity and would store "00123"
-// as 123.
-QString SqlParser::declaredType()
+qsizetype SqlParser::indexOfName(const QStringList &names, const QString &name)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void SqlParser::requireField(const QString &fileName, const QString &field, int position)
+{
+    if (indexOfName(fieldNames(fileName), field) < 0)
+        throw EngineError(QStringLiteral("Das Feld \"%1\" ist in der Tabelle \"%2\" nicht vorhanden (Position %3).")
+                              .arg(field, fileName)
+                              .arg(position));
+}
+
+// The dialect's field types: CHAR(n) (also VARCHAR), MEMO(n) (also BLOB(n,1)), INTEGER,
+// SMALLINT, AUTOINC, BOOLEAN, DATE, TIME, TIMESTAMP, FLOAT (also NUMERIC, DECIMAL with
+// precision and scale), MONEY. Each becomes the declared column type the engine reads back
+// (FieldDef::columnType); anything else is refused.
+QString SqlParser::declaredType(const QString &fieldName)
 {
     const SqlToken &typeToken = peek();
     if (typeToken.kind != SqlToken::Kind::Identifier || isReserved(typeToken))
         fail(typeToken, QStringLiteral("Feldtyp"));
     take();
-    QString type = typeToken.text.toUpper();
-    QStringList sizes;
+    const QString type = typeToken.text.toUpper();
+    QList<int> sizes;
+    QStringList written;
     if (acceptOperator("(")) {
         do {
             const SqlToken &size = take();
             if (size.kind != SqlToken::Kind::Number)
                 fail(size, QStringLiteral("Feldgröße"));
-            sizes << size.text;
+            bool whole = false;
+            sizes << size.text.toInt(&whole);
+            written << size.text;
+            if (!whole)
+                sizes.last() = -1;
         } while (acceptOperator(","));
         expectOperator(")");
     }
-    if (type == QLatin1String("BLOB") && sizes.size() == 2 && sizes.at(1) == QLatin1String("1"))
-        return FieldDef(QString(), FieldType::Memo, sizes.at(0).toInt()).columnType();
-    if (type == QLatin1String("MEMO") && sizes.size() <= 1)
-        return FieldDef(QString(), FieldType::Memo, sizes.isEmpty() ? 1 : sizes.at(0).toInt()).columnType();
-    if (!sizes.isEmpty())
-        type += QLatin1Char('(') + sizes.join(QLatin1Char(',')) + QLatin1Char(')');
-    return type;
+    const QString shown = written.isEmpty() ? typeToken.text : typeToken.text + QLatin1Char('(') + written.join(QLatin1Char(',')) + QLatin1Char(')');
+    const auto badSize = [&](const QString &range) {
+        throw EngineError(QStringLiteral("Ungültige Feldgröße in \"%1\" für das Feld \"%2\" (Position %3): %4.")
+                              .arg(shown, fieldName)
+                              .arg(typeToken.position)
+                              .arg(range));
+    };
+    const auto plain = [&](FieldType fieldType) {
+        if (!sizes.isEmpty())
+            badSize(QStringLiteral("dieser Feldtyp hat keine Größe"));
+        return FieldDef(fieldName, fieldType).columnType();
+    };
+    if (type == QLatin1String("CHAR") || type == QLatin1String("VARCHAR") || type == QLatin1String("CHARACTER")) {
+        if (sizes.size() != 1 || sizes.first() < 1 || sizes.first() > 255)
+            badSize(QStringLiteral("erlaubt ist CHAR(n) mit n von 1 bis 255"));
+        return FieldDef(fieldName, FieldType::Text, sizes.first()).columnType();
+    }
+    const bool blobMemo = type == QLatin1String("BLOB") && sizes.size() == 2 && sizes.at(1) == 1;
+    if (type == QLatin1String("MEMO") || blobMemo) {
+        const int size = sizes.isEmpty() ? 1 : sizes.first();
+        if ((!blobMemo && sizes.size() > 1) || size < 1 || size > 240)
+            badSize(QStringLiteral("erlaubt ist MEMO(n) mit n von 1 bis 240"));
+        return FieldDef(fieldName, FieldType::Memo, size).columnType();
+    }
+    if (type == QLatin1String("FLOAT") || type == QLatin1String("NUMERIC") || type == QLatin1String("DECIMAL")) {
+        if (sizes.size() > 2 || (!sizes.isEmpty() && (sizes.first() < 1 || sizes.first() > 32))
+            || (sizes.size() == 2 && (sizes.at(1) < 0 || sizes.at(1) > sizes.first())))
+            badSize(QStringLiteral("erlaubt sind höchstens 32 Stellen"));
+        return FieldDef(fieldName, FieldType::Float).columnType();
+    }
+    static const QHash<QString, FieldType> others = {
+        {QStringLiteral("INTEGER"), FieldType::Integer},     {QStringLiteral("INT"), FieldType::Integer},
+        {QStringLiteral("SMALLINT"), FieldType::SmallInt},   {QStringLiteral("AUTOINC"), FieldType::AutoInc},
+        {QStringLiteral("BOOLEAN"), FieldType::Boolean},     {QStringLiteral("DATE"), FieldType::Date},
+        {QStringLiteral("TIME"), FieldType::Time},           {QStringLiteral("TIMESTAMP"), FieldType::Timestamp},
+        {QStringLiteral("MONEY"), FieldType::Money},
+    };
+    const auto known = others.constFind(type);
+    if (known == others.constEnd())
+        throw EngineError(QStringLiteral("Unbekannter Feldtyp \"%1\" für das Feld \"%2\" (Position %3). Erlaubt sind CHAR(n), "
+                                         "MEMO(n), INTEGER, SMALLINT, AUTOINC, BOOLEAN, DATE, TIME, TIMESTAMP, FLOAT und MONEY.")
+                              .arg(shown, fieldName)
+                              .arg(typeToken.position));
+    return plain(*known);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -684,7 +883,7 @@ SqlParser::Target SqlParser::target(const QString &fileName, const QString &fiel
 {
     for (const QString &name : fieldNames(fileName)) {
         if (name.compare(field, Qt::CaseInsensitive) == 0)
-            return Target{m_schema.fieldType(fileName, name), m_schema.fieldSize(fileName, name)};
+            return Target{m_schema.fieldType(fileName, name), m_schema.fieldSize(fileName, name), name};
     }
     return Target();
 }
@@ -735,6 +934,7 @@ QString SqlParser::identifierName()
 
 SqlParser::Expr SqlParser::expression(const Scope &scope)
 {
+    const Nesting nesting(*this);
     return disjunction(scope);
 }
 
@@ -761,6 +961,7 @@ SqlParser::Expr SqlParser::conjunction(const Scope &scope)
 SqlParser::Expr SqlParser::negation(const Scope &scope)
 {
     if (acceptWord("NOT")) {
+        const Nesting nesting(*this);
         const Expr operand = negation(scope);
         return Expr{QStringLiteral("NOT ") + operand.sql, SqlFieldType::Boolean, Expr::Form::Other, {}};
     }
@@ -794,8 +995,10 @@ SqlParser::Expr SqlParser::comparison(const Scope &scope)
                 sql += QStringLiteral(" ESCAPE ") + additive(scope).sql;
             left = Expr{sql, SqlFieldType::Boolean, Expr::Form::Other, {}};
         } else if (acceptWord("IN")) {
-            left = Expr{left.sql + notText + QStringLiteral(" IN ") + inList(scope, left), SqlFieldType::Boolean,
-                        Expr::Form::Other, {}};
+            bool trimmed = false;
+            const QString list = inList(scope, left, &trimmed);
+            const QString value = trimmed ? QStringLiteral("rtrim(") + left.sql + QStringLiteral(", ' ')") : left.sql;
+            left = Expr{value + notText + QStringLiteral(" IN ") + list, SqlFieldType::Boolean, Expr::Form::Other, {}};
         } else if (acceptWord("BETWEEN")) {
             Expr low = additive(scope);
             expectWord("AND");
@@ -814,7 +1017,7 @@ SqlParser::Expr SqlParser::comparison(const Scope &scope)
     }
 }
 
-QString SqlParser::inList(const Scope &scope, const Expr &left)
+QString SqlParser::inList(const Scope &scope, const Expr &left, bool *trimmed)
 {
     expectOperator("(");
     if (peek().isWord("SELECT")) {
@@ -826,14 +1029,19 @@ QString SqlParser::inList(const Scope &scope, const Expr &left)
     do {
         Expr value = expression(scope);
         matchLiteral(left, value);
+        if (isFixedText(left) && value.form == Expr::Form::TextLiteral) {
+            trimTrailingBlanks(value);
+            *trimmed = true;
+        }
         values << value.sql;
     } while (acceptOperator(","));
     expectOperator(")");
     return QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-// A comparison in the dialect's sense: typed literals in stored form, a blank field equal to
-// the empty text, German order for text ranges.
+// A comparison in the dialect's sense: typed literals in stored form (a literal that is no
+// value of the field's type is an error), a blank field equal to the empty text, trailing
+// blanks of fixed-length text not counted, German order for text ranges.
 SqlParser::Expr SqlParser::compare(Expr left, QString op, Expr right) const
 {
     if (op == QLatin1String("=="))
@@ -842,12 +1050,35 @@ SqlParser::Expr SqlParser::compare(Expr left, QString op, Expr right) const
         op = QStringLiteral("<>");
     matchLiteral(left, right);
     matchLiteral(right, left);
+    const bool equality = op == QLatin1String("=") || op == QLatin1String("<>");
+    const bool literalRight = right.form == Expr::Form::TextLiteral && isFixedText(left);
+    const bool literalLeft = left.form == Expr::Form::TextLiteral && isFixedText(right);
+    if (equality && literalRight)
+        trimTrailingBlanks(right);
+    if (equality && literalLeft)
+        trimTrailingBlanks(left);
     const auto isBlankLiteral = [](const Expr &e) { return e.form == Expr::Form::TextLiteral && e.text.isEmpty(); };
     QString sql;
-    if ((op == QLatin1String("=") || op == QLatin1String("<>")) && (isBlankLiteral(left) || isBlankLiteral(right))) {
+    if (equality && (isBlankLiteral(left) || isBlankLiteral(right))) {
         const Expr &field = isBlankLiteral(right) ? left : right;
-        sql = QStringLiteral("ifnull(") + field.sql + QStringLiteral(", '') ") + op + QStringLiteral(" ''");
-    } else if (op != QLatin1String("=") && op != QLatin1String("<>")
+        QString value = QStringLiteral("ifnull(") + field.sql + QStringLiteral(", '')");
+        if (isFixedText(field))
+            value = QStringLiteral("rtrim(") + value + QStringLiteral(", ' ')");
+        sql = value + QLatin1Char(' ') + op + QStringLiteral(" ''");
+    } else if (equality && (literalRight || literalLeft)) {
+        const Expr &field = literalRight ? left : right;
+        const Expr &literal = literalRight ? right : left;
+        const QString trimmed = QStringLiteral("rtrim(") + field.sql + QStringLiteral(", ' ')");
+        if (op == QLatin1String("<>") || field.form != Expr::Form::Column) {
+            sql = trimmed + QLatin1Char(' ') + op + QLatin1Char(' ') + literal.sql;
+        } else {
+            // The range keeps an index on the field usable: every text that is the literal
+            // followed by blanks lies between the literal and the literal + "!".
+            sql = QLatin1Char('(') + field.sql + QStringLiteral(" BETWEEN ") + literal.sql + QStringLiteral(" AND ")
+                + sqliteStringLiteral(literal.text + QLatin1Char('!')) + QStringLiteral(" AND ") + trimmed
+                + QStringLiteral(" = ") + literal.sql + QLatin1Char(')');
+        }
+    } else if (!equality
                && ((isText(left) && right.form == Expr::Form::TextLiteral)
                    || (isText(right) && left.form == Expr::Form::TextLiteral))) {
         sql = left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql + kCollate;
@@ -857,15 +1088,51 @@ SqlParser::Expr SqlParser::compare(Expr left, QString op, Expr right) const
     return Expr{sql, SqlFieldType::Boolean, Expr::Form::Other, {}};
 }
 
-// Turns a text literal into the stored form of the typed side's field.
+// A literal compared with a typed value becomes the stored form of that type; one that is no
+// value of the type is refused. Text and untyped values take literals as they are.
 void SqlParser::matchLiteral(const Expr &typed, Expr &literal)
 {
-    if (literal.form != Expr::Form::TextLiteral || typed.form == Expr::Form::TextLiteral)
+    if (typed.form == Expr::Form::TextLiteral || typed.form == Expr::Form::NumberLiteral || typed.form == Expr::Form::Null
+        || typed.type == SqlFieldType::Unknown || isTextType(typed.type))
         return;
-    if (const auto stored = storedLiteral(typed.type, literal.text)) {
+    if (literal.form == Expr::Form::TextLiteral) {
+        if (literal.text.isEmpty())
+            return; // the blank
+        const auto stored = literalForType(typed.type, literal.text);
+        if (!stored)
+            invalidValue(literal.text, typed.field, typed.type, literal.position);
         literal.sql = *stored;
         literal.form = Expr::Form::Other;
+    } else if (literal.form == Expr::Form::NumberLiteral && !numberForType(typed.type, literal.text)) {
+        invalidValue(literal.text, typed.field, typed.type, literal.position);
     }
+}
+
+void SqlParser::trimTrailingBlanks(Expr &literal)
+{
+    qsizetype end = literal.text.size();
+    while (end > 0 && literal.text.at(end - 1) == u' ')
+        --end;
+    literal.text.truncate(end);
+    literal.sql = sqliteStringLiteral(literal.text);
+}
+
+// The SQLite literal of a text as a value of a typed field, in stored form: the dialect's
+// date and logical spellings, and whatever the record commands take ("3,5", "ja").
+std::optional<QString> SqlParser::literalForType(SqlFieldType type, const QString &text)
+{
+    if (const auto stored = storedLiteral(type, text))
+        return stored;
+    try {
+        return storedSql(fieldvalue::fromText(FieldDef(QString(), engineFieldType(type)), text));
+    } catch (const EngineError &) {
+        return std::nullopt;
+    }
+}
+
+bool SqlParser::isFixedText(const Expr &expr)
+{
+    return expr.form != Expr::Form::TextLiteral && expr.type == SqlFieldType::Text;
 }
 
 bool SqlParser::isText(const Expr &expr)
@@ -881,21 +1148,37 @@ QString SqlParser::forConcatenation(const Expr &operand)
     return QStringLiteral("ifnull(") + operand.sql + QStringLiteral(", '')");
 }
 
-// A value written to a field: literals in stored form, a blank text stored as NULL, a text
-// cut to its field's size.
+// A value written to a field: literals in stored form (refused when they are no value of the
+// field's type), other values of another type checked row by row, a blank text stored as
+// NULL, a text cut to its field's size.
 QString SqlParser::forField(const Expr &value, Target target)
 {
-    const bool textField = target.type == SqlFieldType::Text || target.type == SqlFieldType::Memo;
+    const bool textField = isTextType(target.type);
+    const bool typed = !textField && target.type != SqlFieldType::Unknown;
     const bool cut = target.type == SqlFieldType::Text && target.size > 0;
     if (value.form == Expr::Form::TextLiteral) {
         if (value.text.isEmpty() && target.type != SqlFieldType::Unknown)
             return QStringLiteral("NULL");
-        if (const auto stored = storedLiteral(target.type, value.text))
-            return *stored;
+        if (typed) {
+            if (const auto stored = literalForType(target.type, value.text))
+                return *stored;
+            invalidValue(value.text, target.name, target.type, value.position);
+        }
         return cut ? sqliteStringLiteral(value.text.left(target.size)) : value.sql;
     }
-    if (!textField || value.form == Expr::Form::Null)
+    if (value.form == Expr::Form::Null || target.type == SqlFieldType::Unknown)
         return value.sql;
+    if (typed) {
+        if (value.form == Expr::Form::NumberLiteral) {
+            if (!numberForType(target.type, value.text))
+                invalidValue(value.text, target.name, target.type, value.position);
+            return value.sql;
+        }
+        if (value.type == target.type || (target.type == SqlFieldType::Float && value.type == SqlFieldType::Integer))
+            return value.sql;
+        return QStringLiteral("engine_feldwert(%1, %2, %3)")
+            .arg(value.sql, sqliteStringLiteral(fieldTypeCode(target.type)), sqliteStringLiteral(target.name));
+    }
     QString sql = value.sql;
     if (value.form != Expr::Form::NumberLiteral)
         sql = QStringLiteral("nullif(") + sql + QStringLiteral(", '')");
@@ -944,9 +1227,19 @@ SqlParser::Expr SqlParser::concatenation(const Scope &scope)
 SqlParser::Expr SqlParser::unary(const Scope &scope)
 {
     if (peek().isOperator("-") || peek().isOperator("+")) {
+        const Nesting nesting(*this);
         const QString op = take().text;
         const Expr operand = unary(scope);
-        return Expr{op + operand.sql, operand.type, Expr::Form::Other, {}};
+        // A number keeps being a number literal; anything else is put in parentheses, so
+        // that the sign never meets another "-" (a comment) or any other token.
+        if (operand.form == Expr::Form::NumberLiteral) {
+            QString number = operand.text;
+            if (op == QLatin1String("-"))
+                number = number.startsWith(u'-') ? number.mid(1) : QLatin1Char('-') + number;
+            return Expr{QLatin1Char('(') + number + QLatin1Char(')'), operand.type, Expr::Form::NumberLiteral, number,
+                        {}, operand.position};
+        }
+        return Expr{op + QLatin1Char('(') + operand.sql + QLatin1Char(')'), operand.type, Expr::Form::Other, {}};
     }
     return primary(scope);
 }
@@ -957,15 +1250,17 @@ SqlParser::Expr SqlParser::primary(const Scope &scope)
     switch (token.kind) {
     case SqlToken::Kind::Number:
         take();
-        return Expr{token.text, SqlFieldType::Unknown, Expr::Form::NumberLiteral, {}};
+        return Expr{token.text, SqlFieldType::Unknown, Expr::Form::NumberLiteral, token.text, {}, token.position};
     case SqlToken::Kind::SingleQuoted:
         take();
-        return Expr{sqliteStringLiteral(token.text), SqlFieldType::Text, Expr::Form::TextLiteral, token.text};
+        return Expr{sqliteStringLiteral(token.text), SqlFieldType::Text, Expr::Form::TextLiteral, token.text, {},
+                    token.position};
     case SqlToken::Kind::DoubleQuoted:
         if (peek(1).isOperator("."))
             return columnReference(scope); // "adressen.db".Feld
         take();
-        return Expr{sqliteStringLiteral(token.text), SqlFieldType::Text, Expr::Form::TextLiteral, token.text};
+        return Expr{sqliteStringLiteral(token.text), SqlFieldType::Text, Expr::Form::TextLiteral, token.text, {},
+                    token.position};
     case SqlToken::Kind::Operator:
         if (token.isOperator("("))
             return parenthesized(scope);
@@ -1053,7 +1348,7 @@ SqlParser::Expr SqlParser::columnReference(const Scope &scope)
         const TableInScope *table = findTable(scope, qualifier);
         sql = sqliteIdentifier(table ? table->alias : qualifier) + QLatin1Char('.') + sql;
     }
-    return Expr{sql, type, Expr::Form::Column, {}};
+    return Expr{sql, type, Expr::Form::Column, {}, field};
 }
 
 SqlParser::Expr SqlParser::functionCall(const Scope &scope)

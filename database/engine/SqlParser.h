@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace engine {
 
@@ -32,15 +33,25 @@ private:
     };
     struct Expr {
         enum class Form { Other, TextLiteral, NumberLiteral, Null, Column };
+        Expr() = default;
+        Expr(QString sqlText, SqlFieldType fieldType, Form exprForm = Form::Other, QString value = {},
+             QString fieldName = {}, int literalPosition = 0)
+            : sql(std::move(sqlText)), type(fieldType), form(exprForm), text(std::move(value)),
+              field(std::move(fieldName)), position(literalPosition)
+        {
+        }
         QString sql;
         SqlFieldType type = SqlFieldType::Unknown;
         Form form = Form::Other;
-        QString text; // the value of a text literal
+        QString text;     // the value of a text or number literal
+        QString field;    // the field a column reference names
+        int position = 0; // of a literal, for messages
     };
     // A field a value is written to.
     struct Target {
         SqlFieldType type = SqlFieldType::Unknown;
         int size = 0;
+        QString name;
     };
     using TargetTypes = QList<Target>;
 
@@ -72,8 +83,10 @@ private:
     QString fromClause(Scope &scope);
     QString tableReference(Scope &scope);
     QString orderBy(const Scope &scope);
-    QString columnDefinition();
-    QString declaredType();
+    QString columnDefinition(const QString &fileName, QStringList *names);
+    QString declaredType(const QString &fieldName);
+    void requireField(const QString &fileName, const QString &field, int position);
+    static qsizetype indexOfName(const QStringList &names, const QString &name);
     int findFromOfSelect(int itemsStart) const;
 
     // Tables
@@ -112,18 +125,37 @@ private:
     Expr genericCall(const Scope &scope, const QString &name);
 
     Expr compare(Expr left, QString op, Expr right) const;
-    QString inList(const Scope &scope, const Expr &left);
+    QString inList(const Scope &scope, const Expr &left, bool *trimmed);
     static void matchLiteral(const Expr &typed, Expr &literal);
+    static void trimTrailingBlanks(Expr &literal);
+    static std::optional<QString> literalForType(SqlFieldType type, const QString &text);
     static QString forConcatenation(const Expr &operand);
     static QString forField(const Expr &value, Target target);
     static bool isText(const Expr &expr);
+    static bool isFixedText(const Expr &expr);
+
+    // Nesting of expressions and sub-selects; deeper statements are refused before the
+    // recursion could exhaust the stack.
+    class Nesting
+    {
+    public:
+        explicit Nesting(SqlParser &parser);
+        ~Nesting() { --m_parser.m_depth; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        SqlParser &m_parser;
+    };
 
     const QList<SqlToken> &m_tokens;
     const SqlSchemaLookup &m_schema;
     int m_pos = 0;
     int m_tablePosition = 0; // of the table name read last, for messages
     QList<SqlTableRef> m_tables;
+    QHash<QString, QString> m_aliases;
     QHash<QString, QStringList> m_fieldNames;
+    int m_depth = 0;
 };
 
 } // namespace engine

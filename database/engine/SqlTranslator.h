@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,13 @@ struct TranslatedStatement {
     // Further statements to run after sql, in the same transaction: an ALTER TABLE with
     // several ADD/DROP clauses yields one SQLite ALTER TABLE per clause.
     QStringList followingSql;
+    // Table aliases of the statement (lower case) and the files they stand for, so that
+    // messages can name the file the user wrote.
+    QHash<QString, QString> aliases;
 };
+
+// How deeply parentheses, function calls, operators and sub-selects may nest.
+inline constexpr int kMaxSqlNesting = 100;
 
 // Translates one statement of the suite's local SQL dialect (see the translator's tests) to
 // SQLite. Throws EngineError with a German message on a syntax it does not accept. Never

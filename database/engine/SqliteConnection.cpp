@@ -5,6 +5,7 @@
 #include "StorageConventions.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace engine {
@@ -45,25 +46,59 @@ QString quoteIdentifier(const QString &name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString germanSqliteMessage(int code, const QString &tablePath)
+namespace {
+
+bool folderWritable(const QString &tablePath)
+{
+    const QFileInfo folder(QFileInfo(tablePath).absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+} // namespace
+
+QString germanSqliteMessage(int code, const QString &tablePath, int systemErrno)
 {
     const QString name = QFileInfo(tablePath).fileName();
+    const QString folder = QFileInfo(tablePath).absolutePath();
+    const QString readOnlyFolder =
+        QStringLiteral("Der Ordner \"%1\" ist schreibgeschützt; die Tabelle \"%2\" kann nicht geändert werden.").arg(folder, name);
+    const QString full = QStringLiteral("Der Datenträger ist voll; die Tabelle \"%1\" wurde nicht geändert.").arg(name);
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("Die Tabelle \"%1\" ist durch ein anderes Programm oder einen anderen Benutzer gesperrt.").arg(name);
+        return QStringLiteral("Die Tabelle \"%1\" ist durch ein anderes Programm oder einen anderen Benutzer gesperrt. "
+                              "Bitte versuchen Sie es später noch einmal.").arg(name);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return QStringLiteral("Die Datei \"%1\" ist keine lesbare Tabelle.").arg(name);
+        return QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine lesbare Tabelle.").arg(name);
     case SQLITE_CANTOPEN:
+        // Writing needs a journal beside the table: a table in a read-only folder cannot be changed.
+        if (!tablePath.isEmpty() && QFileInfo(tablePath).isFile() && !folderWritable(tablePath))
+            return readOnlyFolder;
         return QStringLiteral("Die Tabelle \"%1\" kann nicht geöffnet werden.").arg(name);
     case SQLITE_READONLY:
+        if (code == SQLITE_READONLY_ROLLBACK)
+            return QStringLiteral("Die Tabelle \"%1\" muss nach einem abgebrochenen Schreibvorgang wiederhergestellt werden, "
+                                  "ist aber schreibgeschützt.").arg(name);
+        if (code == SQLITE_READONLY_DIRECTORY || (!tablePath.isEmpty() && !folderWritable(tablePath)))
+            return readOnlyFolder;
         return QStringLiteral("Die Tabelle \"%1\" ist schreibgeschützt.").arg(name);
     case SQLITE_FULL:
-        return QStringLiteral("Der Datenträger ist voll; die Tabelle \"%1\" wurde nicht geändert.").arg(name);
+        return full;
+    case SQLITE_IOERR:
+        if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT)
+            return full;
+        return QStringLiteral("Lese- oder Schreibfehler bei der Tabelle \"%1\".").arg(name);
+    case SQLITE_NOMEM:
+        return QStringLiteral("Nicht genügend Arbeitsspeicher für die Tabelle \"%1\".").arg(name);
+    case SQLITE_TOOBIG:
+        return QStringLiteral("Ein Wert ist zu groß für die Tabelle \"%1\".").arg(name);
+    case SQLITE_AUTH:
+        return QStringLiteral("Die SQL-Anweisung greift auf Daten außerhalb ihrer Tabellen zu.");
     case SQLITE_CONSTRAINT:
         if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
-            return QStringLiteral("Schlüsselverletzung.");
+            return QStringLiteral("Schlüsselverletzung in der Tabelle \"%1\": ein Datensatz mit diesem Schlüssel ist schon vorhanden.")
+                .arg(name);
         return {};
     default:
         return {};
@@ -80,8 +115,10 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db)
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
-        const QString german = germanSqliteMessage(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_db_filename(db, "main")));
-        throw EngineError(german.isEmpty() ? message : german, rc);
+        const int extended = sqlite3_extended_errcode(db);
+        const int systemErrno = sqlite3_system_errno(db);
+        const QString german = germanSqliteMessage(extended, QString::fromUtf8(sqlite3_db_filename(db, "main")), systemErrno);
+        throw EngineError(german.isEmpty() ? message : german, extended, systemErrno);
     }
 }
 
@@ -131,10 +168,11 @@ bool SqliteStatement::step()
     if (rc == SQLITE_DONE)
         return false;
     const int extended = sqlite3_extended_errcode(m_db);
+    const int systemErrno = sqlite3_system_errno(m_db);
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_stmt);
-    const QString german = germanSqliteMessage(extended, QString::fromUtf8(sqlite3_db_filename(m_db, "main")));
-    throw EngineError(german.isEmpty() ? message : german, extended);
+    const QString german = germanSqliteMessage(extended, QString::fromUtf8(sqlite3_db_filename(m_db, "main")), systemErrno);
+    throw EngineError(german.isEmpty() ? message : german, extended, systemErrno);
 }
 
 void SqliteStatement::reset()
@@ -195,7 +233,17 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString &path, Mo
         throw EngineError(germanSqliteMessage(rc, path), rc);
     }
     std::shared_ptr<SqliteConnection> connection(new SqliteConnection(db, path));
-    connection->setUp();
+    try {
+        connection->setUp();
+    } catch (const EngineError &error) {
+        // A program killed while writing left a journal that only a writer can roll back;
+        // a reader first lets a writing connection restore the table, then reads it.
+        if (mode != Mode::ReadOnly || error.sqliteCode() != SQLITE_READONLY_ROLLBACK)
+            throw;
+        connection.reset();
+        open(path, Mode::ReadWrite)->queryValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        return open(path, Mode::ReadOnly);
+    }
     return connection;
 }
 
@@ -233,8 +281,10 @@ void SqliteConnection::exec(const QString &sql)
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(m_db));
         sqlite3_free(message);
-        const QString german = germanSqliteMessage(sqlite3_extended_errcode(m_db), m_path);
-        throw EngineError(german.isEmpty() ? text : german, sqlite3_extended_errcode(m_db));
+        const int extended = sqlite3_extended_errcode(m_db);
+        const int systemErrno = sqlite3_system_errno(m_db);
+        const QString german = germanSqliteMessage(extended, m_path, systemErrno);
+        throw EngineError(german.isEmpty() ? text : german, extended, systemErrno);
     }
 }
 
@@ -296,8 +346,9 @@ void SqliteConnection::lockExclusively()
 
 EngineError SqliteConnection::error(int code) const
 {
-    const QString german = germanSqliteMessage(code, m_path);
-    return EngineError(german.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : german, code);
+    const int systemErrno = sqlite3_system_errno(m_db);
+    const QString german = germanSqliteMessage(code, m_path, systemErrno);
+    return EngineError(german.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : german, code, systemErrno);
 }
 
 // WriteTransaction ----------------------------------------------------------------------------

@@ -96,8 +96,9 @@ private:
 // Quotes an identifier for SQLite: "name" with inner quotes doubled.
 QString quoteIdentifier(const QString &name);
 
-// German message for a SQLite result code about a table file; empty when there is none.
-QString germanSqliteMessage(int code, const QString &tablePath);
+// German message for a SQLite result code about a table file, naming the file; empty when
+// there is none. systemErrno tells a full disk (ENOSPC, EFBIG, EDQUOT) from other I/O errors.
+QString germanSqliteMessage(int code, const QString &tablePath, int systemErrno = 0);
 
 } // namespace engine
 

@@ -3,6 +3,7 @@
 #include "M_Umwandlung.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -181,6 +182,14 @@ void TestDmRegeln::neueDatenbankPruefen()
              QStringLiteral("Pfad: \"") + wurzel + QStringLiteral("neue_adressen/\" ist nicht zulässig!"));
 
     QVERIFY(!NeueDatenbankPruefen(wurzel, QStringLiteral(".db")).zulaessig);
+
+    // Below the file-system root, never in the current folder; a relative root is refused.
+    QCOMPARE(NeuerDatenbankordner(QStringLiteral("/"), QStringLiteral("x")), QStringLiteral("/x/"));
+    QCOMPARE(NeuerDatenbankordner(QString(), QStringLiteral("x")), QString());
+    const NeueDatenbankPruefung relativ = NeueDatenbankPruefen(QStringLiteral("daten"), QStringLiteral("x"));
+    QVERIFY(!relativ.zulaessig);
+    QCOMPARE(relativ.meldung, QStringLiteral("Pfad: \"daten/x/\" ist nicht zulässig!"));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("daten")));
 }
 
 QTEST_GUILESS_MAIN(TestDmRegeln)

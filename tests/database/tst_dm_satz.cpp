@@ -30,6 +30,8 @@ private slots:
     void notizen();
     void untersaetzeJeSeite();
     void loeschKaskade();
+    void beschaedigtesProtokollHaeltLoeschenAuf_data();
+    void beschaedigtesProtokollHaeltLoeschenAuf();
     void unterLoeschenFragt();
     void aenderungAbgelehnt();
     void personenordner_data();
@@ -344,6 +346,35 @@ void TestDmSatz::loeschKaskade()
     }
     QVERIFY(!dm->Table_Liste->locate(QStringLiteral("ID_0"), id));
     QVERIFY(dm->Table_Liste->locate(QStringLiteral("ID_0"), anderer));
+}
+
+void TestDmSatz::beschaedigtesProtokollHaeltLoeschenAuf_data()
+{
+    QTest::addColumn<bool>("hauptsatz");
+    QTest::newRow("main record with its cascade") << true;
+    QTest::newRow("sub-record") << false;
+}
+
+// A deletion log damaged while the database is open stops the delete: nothing is deleted
+// without its log entry, and the user is told which file is damaged.
+void TestDmSatz::beschaedigtesProtokollHaeltLoeschenAuf()
+{
+    QFETCH(bool, hauptsatz);
+    const QString id = this->hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), id));
+    dm->ScrollEnde();
+    dm->setAktuelleSeite(3);
+    dm->TableU->append();
+    QVERIFY(dm->Posten(*dm->TableU));
+    QFile log(db->ordner + "adr_delete.DB");
+    QVERIFY(log.open(QIODevice::ReadWrite));
+    log.write(QByteArray(4096, '\x33'));
+    log.close();
+    ui.clear();
+    QVERIFY(!dm->Loeschen(hauptsatz ? *dm->Table1 : *dm->TableU));
+    QCOMPARE(ui.messageTexts(), QStringList{QStringLiteral("Die Datei \"adr_delete.DB\" ist beschädigt oder keine lesbare Tabelle.")});
+    QCOMPARE(engine::Table(db->pfad()).recordCount(), 2); // the address and the control record
+    QCOMPARE(engine::Table(db->ordner, "adr_unter.db").recordCount(), 1);
 }
 
 void TestDmSatz::unterLoeschenFragt()

@@ -66,7 +66,7 @@ private slots:
             << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/'
             << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/' << false;
         QTest::newRow("maker temp") << QStringLiteral("TEM") << 1
-                                    << QDir::tempPath() + QStringLiteral("/Velbrin/")
+                                    << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Velbrin/")
                                     << QStringLiteral("User/Tempverzeichnis/Velbrin") << true;
         QTest::newRow("program data") << QStringLiteral("APD") << 2
                                       << daten + QStringLiteral("/Velbrin/TestProg/")
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(platform::SettingsStore::readString(schluessel, QStringLiteral("Datum")),
                  QFileInfo(exe).lastModified().date().toString(QStringLiteral("dd.MM.yyyy")));
         QCOMPARE(Mehrwertsteuer(), 7.5);
-        QCOMPARE(ExportTabelle(), QDir::tempPath() + QStringLiteral("/Velbrin/export.db"));
+        QCOMPARE(ExportTabelle(), QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Velbrin/export.db"));
         QCOMPARE(m_ui.messageTexts(),
                  QStringList{QStringLiteral("Möchten Sie für das Programm \"StartProg\"\reine "
                                             "Verknüpfung im Ordner: \"User/Startmenü/Programme/"

@@ -6,15 +6,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct Lauf {
     int status = -1;
     QString aus;
     QString fehler;
 };
 
-inline Lauf merul(const QStringList &argumente)
+// `vorbereiten` may set the environment or a child-process modifier before the start.
+inline Lauf merul(const QStringList &argumente, const std::function<void(QProcess &)> &vorbereiten = {})
 {
     QProcess p;
+    if (vorbereiten)
+        vorbereiten(p);
     p.start(QCoreApplication::applicationDirPath() + "/../../bin/merul", argumente);
     Lauf l;
     if (!p.waitForFinished(60000))

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "MerulLauf.h"
 
 namespace {
@@ -159,12 +162,66 @@ private slots:
         QCOMPARE(sqlZeilen("ALTER TABLE \"adressen.db\" DROP Extra"), QStringLiteral("Betroffene Zeilen: 0"));
     }
 
+    // A failed statement prints no "Betroffene Zeilen", changes nothing and says why in German.
+    void fehlerhafteAnweisung_data()
+    {
+        QTest::addColumn<QString>("anweisung");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Syntax") << "SELECT FROM WHERE" << "Syntaxfehler bei WHERE an Position 13: \"Tabellenname\" erwartet.";
+        QTest::newRow("ungültiges Datum beim Schreiben")
+            << "UPDATE \"adressen.db\" SET Erstellt = \"30.02.2024\"" << "\"30.02.2024\" ist kein gültiger Wert für das Feld \"Erstellt\"";
+        QTest::newRow("Text eines Feldes als Datum")
+            << "UPDATE \"adressen.db\" SET Erstellt = Name" << "\"Özdemir\" ist kein gültiger Wert für das Feld \"Erstellt\".";
+        QTest::newRow("unbekanntes Feld") << "UPDATE \"adressen.db\" SET Ort = Wohnort"
+                                          << "Das Feld \"Wohnort\" ist in keiner der Tabellen \"adressen.db\" vorhanden.";
+    }
     void fehlerhafteAnweisung()
     {
-        const Lauf l = merul({"sql", m_ordner, "SELECT FROM WHERE"});
+        QFETCH(QString, anweisung);
+        QFETCH(QString, meldung);
+        const QString vorher = sqlZeilen("SELECT H.ID_0, H.Erstellt, H.Ort FROM \"adressen.db\" H ORDER BY H.ID_0");
+        const Lauf l = merul({"sql", m_ordner, anweisung});
         QCOMPARE(l.status, 1);
-        QVERIFY(!l.fehler.trimmed().isEmpty());
-        QVERIFY(l.aus.isEmpty());
+        QVERIFY2(l.fehler.contains(meldung), qPrintable(l.fehler));
+        QCOMPARE(l.aus, QString());
+        QCOMPARE(sqlZeilen("SELECT H.ID_0, H.Erstellt, H.Ort FROM \"adressen.db\" H ORDER BY H.ID_0"), vorher);
+    }
+
+    void neuPrueftDenOrdner_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("leer") << "" << "Bitte einen Ordner für die neue Datenbank angeben.";
+        QTest::newRow("eine Datei") << "DATEI" << "\"DATEI\" ist kein Ordner.";
+    }
+    void neuPrueftDenOrdner()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, meldung);
+        const QString datei = m_tmp.path() + "/eine_datei.txt";
+        QFile(datei).open(QIODevice::WriteOnly);
+        ordner.replace("DATEI", datei);
+        meldung.replace("DATEI", datei);
+        const Lauf l = merul({"neu", ordner, "x"});
+        QCOMPARE(l.status, 1);
+        QCOMPARE(l.fehler.trimmed(), meldung);
+        QVERIFY(!QFileInfo::exists(m_tmp.path() + "/x"));
+        QVERIFY(!QFileInfo::exists(QDir::currentPath() + "/x"));
+    }
+
+    // A database that cannot be created (here: no file may grow) leaves no table and no folder.
+    void neuRaeumtNachFehlerAuf()
+    {
+        const Lauf l = merul({"neu", m_tmp.path(), "voll"}, [](QProcess &p) {
+            p.setChildProcessModifier([] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit grenze{0, 0};
+                setrlimit(RLIMIT_FSIZE, &grenze);
+            });
+        });
+        QCOMPARE(l.status, 1);
+        QVERIFY2(l.fehler.contains("Der Datenträger ist voll; die Tabelle \"voll.db\" wurde nicht geändert."), qPrintable(l.fehler));
+        QVERIFY(!QFileInfo::exists(m_tmp.path() + "/voll"));
     }
 
     void hilfe_data()

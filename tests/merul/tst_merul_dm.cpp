@@ -107,6 +107,17 @@ private slots:
                                   << "SEITE muss eine Zahl von 1 bis 11 sein.";
         QTest::newRow("missing table") << QStringList{"zeigen", "/nirgends/x.db", "1"} << 1
                                        << "Tabelle nicht gefunden: /nirgends/x.db";
+        // The identifier and the link keys belong to the data module.
+        const QString schluessel = " ist ein Schlüsselfeld, das Programm vergibt es; es kann nicht gesetzt werden.";
+        QTest::newRow("new ID_0") << QStringList{"anlegen", "TAB", "Name=A", "ID_0=1234567890123456"} << 1 << "Das Feld ID_0" + schluessel;
+        QTest::newRow("changed ID_0") << QStringList{"aendern", "TAB", "ID", "id_0=1"} << 1 << "Das Feld id_0" + schluessel;
+        QTest::newRow("sub-record owner") << QStringList{"unter", "TAB", "ID", "4", "ID_1=9"} << 1 << "Das Feld ID_1" + schluessel;
+        QTest::newRow("sub-record link") << QStringList{"unter", "TAB", "ID", "4", "ID_A=9"} << 1 << "Das Feld ID_A" + schluessel;
+        // Too long is refused, not cut.
+        QTest::newRow("too long") << QStringList{"aendern", "TAB", "ID", "Titel=" + QString(21, 'T')} << 1
+                                  << "Der Wert für das Feld Titel ist 21 Zeichen lang; das Feld fasst 20 Zeichen.";
+        QTest::newRow("no date") << QStringList{"anlegen", "TAB", "Name=B", "Erstellt=31.02.2024"} << 1
+                                 << "\"31.02.2024\" ist kein gültiger Wert für das Feld \"Erstellt\".";
     }
 
     void fehler()
@@ -114,10 +125,47 @@ private slots:
         QFETCH(QStringList, argumente);
         QFETCH(int, status);
         QFETCH(QString, meldung);
+        static const QString id = merul({"anlegen", m_tabelle, "Anrede=Herr", "Name=Fest", "Titel=Dr."}).aus.trimmed();
         argumente.replaceInStrings("TAB", m_tabelle);
+        if (argumente.size() > 2 && argumente.at(2) == "ID")
+            argumente[2] = id;
+        const int vorher = engine::Table(m_tabelle).recordCount();
         const Lauf l = merul(argumente);
         QCOMPARE(l.status, status);
         QVERIFY2(l.fehler.contains(meldung), qPrintable(l.fehler));
+        QCOMPARE(l.aus, QString());
+        QCOMPARE(engine::Table(m_tabelle).recordCount(), vorher);
+        const QMap<QString, QString> f = felder(merul({"zeigen", m_tabelle, id}).aus);
+        QCOMPARE(f.value("ID_0"), id);
+        QCOMPARE(f.value("Titel"), QStringLiteral("Dr."));
+    }
+
+    // Bytes that are no UTF-8 (here Windows-1252 "ä") are refused before anything happens.
+    void kommandozeileOhneUtf8()
+    {
+        QProcess p;
+        p.start("/bin/sh", {"-c", "exec \"$0\" anlegen \"$1\" \"$(printf 'Name=M\\344ller')\"",
+                            QCoreApplication::applicationDirPath() + "/../../bin/merul", m_tabelle});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("Das Argument 3 ist kein gültiger UTF-8-Text und wurde nicht verarbeitet.\n"));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+    }
+
+    // A database whose file name holds a double quote opens: the name enters every statement
+    // quoted.
+    void dateinameMitAnfuehrungszeichen()
+    {
+        QTemporaryDir wurzel;
+        const QString ordner = wurzel.path() + "/zitat/";
+        DatenbankTabellenAnlegen(ordner, "a\"b");
+        const QString tabelle = ordner + "a\"b.db";
+        const Lauf neu = merul({"anlegen", tabelle, "Name=Quote"});
+        QCOMPARE(neu.status, 0);
+        const Lauf zeigen = merul({"zeigen", tabelle, neu.aus.trimmed()});
+        QCOMPARE(zeigen.fehler, QString());
+        QCOMPARE(felder(zeigen.aus).value("Name"), QStringLiteral("Quote"));
     }
 
     void unterUndLoeschen()

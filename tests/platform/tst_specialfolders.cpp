@@ -21,7 +21,7 @@ private slots:
         QTest::newRow("SP1") << QStringLiteral("SP1") << data + QStringLiteral("/applications/");
         QTest::newRow("AU1") << QStringLiteral("AU1") << config + QStringLiteral("/autostart/");
         QTest::newRow("ST1") << QStringLiteral("ST1") << data + QStringLiteral("/Velbrin/SendTo/");
-        QTest::newRow("TEM") << QStringLiteral("TEM") << QDir::tempPath() + u'/';
+        QTest::newRow("TEM") << QStringLiteral("TEM") << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u'/';
         QTest::newRow("USE") << QStringLiteral("USE") << QDir::homePath() + u'/';
         QTest::newRow("OFF") << QStringLiteral("OFF") << QString();
         QTest::newRow("SYS") << QStringLiteral("SYS") << QString();

@@ -262,8 +262,8 @@ void TerminSeiten::telefonnummerSuchen()
     if (nummer.isEmpty() || !listeAusSql || !m_dm.AlleOpen())
         return;
     // The number is text of the appointment: a literal, never SQL.
-    listeAusSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"") + m_dm.datenbankDatei()
-                    + QStringLiteral("\" H WHERE H.Satztyp > '#' AND H.Telefon LIKE ")
+    listeAusSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ")
+                    + engine::dialectStringLiteral(m_dm.datenbankDatei()) + QStringLiteral(" H WHERE H.Satztyp > '#' AND H.Telefon LIKE ")
                     + engine::dialectStringLiteral(QLatin1Char('%') + nummer + QLatin1Char('%'))
                     + QStringLiteral(" ORDER BY H.Suchfeld"),
                 QStringLiteral("Termin"));

@@ -68,6 +68,8 @@ private slots:
     void eventOrder();
     void beforeHandlerAbortLeavesDataUnchanged();
     void errorHandlerAbortCancelsTheChange();
+    void uniqueFieldStepsOnWhenTaken_data();
+    void uniqueFieldStepsOnWhenTaken();
     void textIsCutAndBlankIsNull();
     void typedValues();
     void postPlacesRecordInKeyOrder();
@@ -223,7 +225,9 @@ void DataSetTest::errorHandlerAbortCancelsTheChange()
     int errors = 0;
     data.onPostError = [&](DataSet &, const EngineError &error) {
         ++errors;
-        return error.message() == QStringLiteral("Schlüsselverletzung.") ? ErrorAction::Abort : ErrorAction::Fail;
+        return error.message().startsWith(QStringLiteral("Schlüsselverletzung in der Tabelle \"adressen.db\""))
+            ? ErrorAction::Abort
+            : ErrorAction::Fail;
     };
     data.append();
     data.setString(QStringLiteral("ID_0"), QStringLiteral("3"));
@@ -246,6 +250,40 @@ void DataSetTest::errorHandlerAbortCancelsTheChange()
     QVERIFY_THROWS_EXCEPTION(Abort, data.edit());
     QCOMPARE(seen, QStringLiteral("Der Datensatz wurde von einem anderen Benutzer gelöscht."));
     QCOMPARE(data.state(), DataSetState::Browse);
+}
+
+void DataSetTest::uniqueFieldStepsOnWhenTaken_data()
+{
+    QTest::addColumn<bool>("primaryKey");
+    QTest::newRow("the key field") << true;
+    QTest::newRow("a field without index") << false;
+}
+
+// A new record whose value another writer has taken meanwhile takes the next free one when
+// posted, instead of failing or repeating it.
+void DataSetTest::uniqueFieldStepsOnWhenTaken()
+{
+    QFETCH(bool, primaryKey);
+    Table(m_dir.path(), QStringLiteral("eindeutig.db")).remove();
+    makeAddressTable(m_dir.path(), QStringLiteral("eindeutig.db"), sampleRows(), primaryKey);
+    DataSet data(m_dir.path(), QStringLiteral("eindeutig.db"));
+    data.open();
+    QStringList next = {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("7")};
+    data.setUniqueField(QStringLiteral("ID_0"), [&] { return next.takeFirst(); });
+    data.append();
+    data.setString(QStringLiteral("ID_0"), QStringLiteral("3")); // taken, and so is the next
+    data.setString(QStringLiteral("Name"), QStringLiteral("Neu"));
+    data.post();
+    QCOMPARE(data.asString(QStringLiteral("ID_0")), QStringLiteral("6"));
+    data.append();
+    data.setString(QStringLiteral("ID_0"), QStringLiteral("9")); // free: kept
+    data.post();
+    QCOMPARE(next, QStringList{QStringLiteral("7")});
+    QCOMPARE(column(data, QStringLiteral("ID_0")).split(QLatin1Char(',')).size(), 7);
+    QVERIFY(data.locate(QStringLiteral("ID_0"), QStringLiteral("6")));
+    QCOMPARE(data.asString(QStringLiteral("Name")), QStringLiteral("Neu"));
+    QVERIFY(data.locate(QStringLiteral("ID_0"), QStringLiteral("3")));
+    QCOMPARE(data.asString(QStringLiteral("Name")), QStringLiteral("Müller"));
 }
 
 void DataSetTest::textIsCutAndBlankIsNull()
@@ -391,6 +429,15 @@ void DataSetTest::badFilterIsRefused()
     QVERIFY_THROWS_EXCEPTION(EngineError, data.setFilter(QStringLiteral("[Satztyp] = ")));
     QVERIFY_THROWS_EXCEPTION(EngineError, data.setFilter(QStringLiteral("[Satztyp] = 'H")));
     QVERIFY_THROWS_EXCEPTION(EngineError, data.setFilter(QStringLiteral("[Satztyp] = 'H'; DROP TABLE daten")));
+    // Generated deep nesting is refused with a message instead of overflowing the stack.
+    try {
+        data.setFilter(QStringLiteral("(").repeated(50000) + QStringLiteral("[Satztyp] = 'H'") + QStringLiteral(")").repeated(50000));
+        QFAIL("the nested filter was taken");
+    } catch (const EngineError &error) {
+        QVERIFY2(error.message().endsWith(QStringLiteral("ist zu tief verschachtelt (mehr als 100 Ebenen).")), qPrintable(error.message()));
+    }
+    QVERIFY_THROWS_EXCEPTION(EngineError, data.setFilter(QStringLiteral("NOT ").repeated(50000) + QStringLiteral("[Satztyp] = 'H'")));
+    data.setFilter(QStringLiteral("(").repeated(20) + QStringLiteral("[Satztyp] = 'H'") + QStringLiteral(")").repeated(20));
     data.setFilter(QStringLiteral("[Gibtsnicht] = 'H'"));
     data.setFiltered(true);
     QVERIFY_THROWS_EXCEPTION(EngineError, data.open());

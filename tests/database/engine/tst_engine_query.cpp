@@ -4,10 +4,12 @@
 #include "DataSetModel.h"
 #include "EngineError.h"
 #include "Query.h"
+#include "Session.h"
 #include "Table.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace engine;
 using namespace enginefixture;
@@ -21,6 +23,8 @@ private slots:
     void execSqlCountsChangedRows();
     void errorsCarryAMessage_data();
     void errorsCarryAMessage();
+    void failuresNameTheTableFile_data();
+    void failuresNameTheTableFile();
     void atMostTenTables();
     void createAndDropTable();
     void writesAreCutToTheFieldSize_data();
@@ -37,6 +41,10 @@ private:
 void QueryTest::initTestCase()
 {
     makeAddressTable(m_dir.path(), QStringLiteral("adressen.db"), sampleRows());
+    Table(m_dir.path(), QStringLiteral("zweite.db")).create({{QStringLiteral("ID_0"), FieldType::Text, 16}});
+    QFile damaged(m_dir.filePath(QStringLiteral("kaputt.db")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("SQLite format 3").append('\0').append(QByteArray(4000, '\x5a')));
 }
 
 void QueryTest::selectBecomesReadOnlyDataSet()
@@ -74,25 +82,86 @@ void QueryTest::execSqlCountsChangedRows()
 void QueryTest::errorsCarryAMessage_data()
 {
     QTest::addColumn<QString>("sql");
-    QTest::newRow("missing table") << "SELECT * FROM \"fehlt.db\"";
-    QTest::newRow("missing field") << "SELECT Gibtsnicht FROM \"adressen.db\"";
-    QTest::newRow("two statements") << "SELECT * FROM \"adressen.db\"; DELETE FROM \"adressen.db\"";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing table") << "SELECT * FROM \"fehlt.db\"" << "Die Tabelle \"fehlt.db\" ist nicht vorhanden (Position 15).";
+    QTest::newRow("missing field") << "SELECT Gibtsnicht FROM \"adressen.db\""
+                                   << "Das Feld \"Gibtsnicht\" ist in keiner der Tabellen \"adressen.db\" vorhanden.";
+    QTest::newRow("missing field of an alias") << "SELECT H.Gibtsnicht FROM \"adressen.db\" H"
+                                               << "Das Feld \"Gibtsnicht\" ist in der Tabelle \"adressen.db\" nicht vorhanden.";
+    QTest::newRow("ambiguous field") << "SELECT ID_0 FROM adressen H, \"zweite.db\" Z"
+                                     << "Das Feld \"ID_0\" ist mehrdeutig: es kommt in mehreren Tabellen der Anweisung vor "
+                                        "(\"adressen.db\", \"zweite.db\"). Stellen Sie den Tabellennamen oder Aliasnamen voran.";
+    QTest::newRow("unknown function") << "SELECT wurst(Name) FROM adressen" << "Die Funktion \"wurst\" ist unbekannt.";
+    QTest::newRow("aggregate in WHERE") << "SELECT ID_0 FROM adressen WHERE COUNT(*) > 1"
+                                        << "Die Aggregatfunktion \"COUNT\" ist an dieser Stelle nicht erlaubt.";
+    QTest::newRow("two statements") << "SELECT * FROM \"adressen.db\"; DELETE FROM \"adressen.db\""
+                                    << "Nur eine SQL-Anweisung je Ausführung erlaubt (Position 30).";
 }
 
 void QueryTest::errorsCarryAMessage()
 {
     QFETCH(QString, sql);
+    QFETCH(QString, message);
     Query query(m_dir.path());
     query.setSql(sql);
     try {
         query.open();
         QFAIL("the statement ran");
     } catch (const EngineError &error) {
-        QVERIFY(!error.message().isEmpty());
+        QCOMPARE(error.message(), message);
     }
     QVERIFY(!query.isActive());
     QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("fehlt.db"))));
     QCOMPARE(Table(m_dir.path(), QStringLiteral("adressen.db")).recordCount(), 5);
+}
+
+void QueryTest::failuresNameTheTableFile_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("locked");   // file another program holds, "" for none
+    QTest::addColumn<bool>("exclusive");   // held against readers too
+    QTest::addColumn<QString>("message");
+    const QString lock = QStringLiteral("ist durch ein anderes Programm oder einen anderen Benutzer gesperrt. "
+                                        "Bitte versuchen Sie es später noch einmal.");
+    QTest::newRow("reading a table another program writes")
+        << "SELECT H.ID_0 FROM adressen H, \"zweite.db\" Z WHERE Z.ID_0 = H.ID_0" << "zweite.db" << true
+        << QStringLiteral("Die Tabelle \"zweite.db\" ") + lock;
+    QTest::newRow("writing a table another program writes")
+        << "UPDATE adressen SET Ort = 'Bonn' WHERE ID_0 IN (SELECT ID_0 FROM \"zweite.db\")" << "adressen.db" << false
+        << QStringLiteral("Die Tabelle \"adressen.db\" ") + lock;
+    QTest::newRow("a damaged table") << "SELECT H.ID_0 FROM adressen H, \"kaputt.db\" K" << "" << false
+                                     << "Die Datei \"kaputt.db\" ist beschädigt oder keine lesbare Tabelle.";
+}
+
+// Locks after the busy timeout and damaged files reach the user naming the file, also when a
+// statement joins several.
+void QueryTest::failuresNameTheTableFile()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, locked);
+    QFETCH(bool, exclusive);
+    QFETCH(QString, message);
+    sqlite3 *other = nullptr;
+    if (!locked.isEmpty()) {
+        QCOMPARE(sqlite3_open(m_dir.filePath(locked).toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    const int timeout = Session::instance().busyTimeoutMs();
+    Session::instance().setBusyTimeoutMs(100);
+    Query query(m_dir.path());
+    query.setSql(sql);
+    QString caught;
+    try {
+        if (sql.startsWith(QLatin1String("SELECT")))
+            query.open();
+        else
+            query.execSql();
+    } catch (const EngineError &error) {
+        caught = error.message();
+    }
+    Session::instance().setBusyTimeoutMs(timeout);
+    sqlite3_close(other);
+    QCOMPARE(caught, message);
 }
 
 void QueryTest::atMostTenTables()

@@ -161,7 +161,7 @@ void TableTest::primaryKeyOrdersAndGuards()
         data.post();
         QFAIL("a duplicate key was posted");
     } catch (const EngineError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Schlüsselverletzung."));
+        QCOMPARE(error.message(), QStringLiteral("Schlüsselverletzung in der Tabelle \"a.db\": ein Datensatz mit diesem Schlüssel ist schon vorhanden."));
     }
     QCOMPARE(data.state(), DataSetState::Insert);
     data.cancel();

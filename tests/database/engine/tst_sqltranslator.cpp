@@ -259,6 +259,16 @@ private slots:
     void alterTableAddsDeclaredTypes();
     void errors_data();
     void errors();
+    void nestingLimit_data();
+    void nestingLimit();
+    void signsNeverFormAComment_data();
+    void signsNeverFormAComment();
+    void writtenValuesByFieldType_data();
+    void writtenValuesByFieldType();
+    void fieldTypesOfNewFields_data();
+    void fieldTypesOfNewFields();
+    void trailingBlanks_data();
+    void trailingBlanks();
 
 private:
     QString query(const QString &sql);
@@ -641,6 +651,38 @@ void TestSqlTranslator::errors_data()
     QTest::newRow("unknown CAST type") << R"(SELECT CAST(Name AS WURST) FROM adressen)"
                                        << "Syntaxfehler bei WURST an Position 21: \"Feldtyp\" erwartet.";
     QTest::newRow("unknown statement") << R"(MERGE INTO adressen)" << "Syntaxfehler bei MERGE an Position 1.";
+
+    // A literal that is no value of the field's type is an error, not "every row" or "none".
+    QTest::newRow("impossible date") << R"(SELECT ID_0 FROM adressen WHERE Geaendert = "31.02.2020")"
+                                     << "\"31.02.2020\" ist kein gültiger Wert für das Feld \"Geaendert\" (Position 45).";
+    QTest::newRow("text for a date") << R"(SELECT ID_0 FROM adressen WHERE Geburt < 'gestern')"
+                                     << "\"gestern\" ist kein gültiger Wert für das Feld \"Geburt\"";
+    QTest::newRow("number for a date") << R"(SELECT ID_0 FROM adressen WHERE Geburt = 1980)"
+                                       << "\"1980\" ist kein gültiger Wert für das Feld \"Geburt\"";
+    QTest::newRow("word for a logical field") << R"(SELECT ID_0 FROM adressen WHERE MR_Email = "vielleicht")"
+                                              << "\"vielleicht\" ist kein gültiger Wert für das Feld \"MR_Email\"";
+    QTest::newRow("word for a number, literal left") << R"(SELECT ID_0 FROM adressen WHERE 'zwölf' = Anzahl)"
+                                                     << "\"zwölf\" ist kein gültiger Wert für das Feld \"Anzahl\"";
+    QTest::newRow("bad time in IN list") << R"(SELECT ID_0 FROM adressen WHERE Anruf IN ("08:15", "25:00"))"
+                                         << "\"25:00\" ist kein gültiger Wert für das Feld \"Anruf\"";
+    QTest::newRow("bad date in BETWEEN") << R"(SELECT ID_0 FROM adressen WHERE Geaendert BETWEEN "1.1.2020" AND "1.13.2020")"
+                                         << "\"1.13.2020\" ist kein gültiger Wert für das Feld \"Geaendert\"";
+    // Values written by INSERT and UPDATE are checked like the record commands check them.
+    QTest::newRow("insert bad timestamp")
+        << R"(INSERT INTO adressen (ID_0, Geaendert) VALUES ("9", "30.02.2022 08:00"))"
+        << "\"30.02.2022 08:00\" ist kein gültiger Wert für das Feld \"Geaendert\" (Position 53).";
+    QTest::newRow("update bad logical") << R"(UPDATE adressen SET MR_Email = "oft")"
+                                        << "\"oft\" ist kein gültiger Wert für das Feld \"MR_Email\"";
+    QTest::newRow("update number into a date") << R"(UPDATE adressen SET Geburt = 3)"
+                                               << "\"3\" ist kein gültiger Wert für das Feld \"Geburt\"";
+    QTest::newRow("update fraction into an integer") << R"(UPDATE adressen SET Anzahl = 2.5)"
+                                                     << "\"2.5\" ist kein gültiger Wert für das Feld \"Anzahl\"";
+    QTest::newRow("insert text into an integer") << R"(INSERT INTO adressen (ID_0, Anzahl) VALUES ("9", "viele"))"
+                                                 << "\"viele\" ist kein gültiger Wert für das Feld \"Anzahl\"";
+    QTest::newRow("insert into a field the table lacks") << R"(INSERT INTO adressen (ID_0, Gibtsnicht) VALUES ("9", "x"))"
+                                                         << "Das Feld \"Gibtsnicht\" ist in der Tabelle \"adressen.db\" nicht vorhanden (Position 29).";
+    QTest::newRow("update a field the table lacks") << R"(UPDATE adressen H SET H.Gibtsnicht = 1)"
+                                                    << "Das Feld \"Gibtsnicht\" ist in der Tabelle \"adressen.db\" nicht vorhanden";
 }
 
 void TestSqlTranslator::errors()
@@ -653,6 +695,190 @@ void TestSqlTranslator::errors()
     } catch (const EngineError &error) {
         QVERIFY2(error.message().startsWith(message), qPrintable(error.message()));
     }
+}
+
+void TestSqlTranslator::nestingLimit_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("accepted");
+
+    const auto repeated = [](const char *open, int depth, const char *inner, const char *close) {
+        return QString::fromLatin1(open).repeated(depth) + QString::fromLatin1(inner) + QString::fromLatin1(close).repeated(depth);
+    };
+    // Far beyond the limit and a few kilobytes long: refused without exhausting the stack.
+    QTest::newRow("parentheses") << QStringLiteral("SELECT ") + repeated("(", 20000, "1", ")") + QStringLiteral(" FROM adressen")
+                                 << false;
+    QTest::newRow("function calls") << QStringLiteral("SELECT ") + repeated("lower(", 5000, "Name", ")") + QStringLiteral(" FROM adressen")
+                                    << false;
+    QTest::newRow("NOT chain") << QStringLiteral("SELECT ID_0 FROM adressen WHERE ") + repeated("NOT ", 20000, "ID_0 = '1'", "")
+                               << false;
+    QTest::newRow("signs") << QStringLiteral("SELECT ") + repeated("- ", 20000, "1", "") + QStringLiteral(" FROM adressen") << false;
+    QTest::newRow("sub-selects") << QStringLiteral("SELECT ID_0 FROM adressen WHERE ID_0 IN ")
+            + repeated("(SELECT ID_0 FROM adressen WHERE ID_0 IN ", 3000, "('1')", ")")
+                                 << false;
+    QTest::newRow("just above the limit") << QStringLiteral("SELECT ") + repeated("(", kMaxSqlNesting, "1", ")") + QStringLiteral(" FROM adressen")
+                                          << false;
+    QTest::newRow("well within the limit") << QStringLiteral("SELECT ") + repeated("(", 20, "1", ")") + QStringLiteral(" FROM adressen WHERE ID_0 = '1'")
+                                           << true;
+}
+
+void TestSqlTranslator::nestingLimit()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, accepted);
+    if (accepted) {
+        QCOMPARE(query(sql), QStringLiteral("1"));
+        return;
+    }
+    try {
+        translateSql(sql, m_runner->schema());
+        QFAIL("no error");
+    } catch (const EngineError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Die SQL-Anweisung ist zu tief verschachtelt (mehr als %1 Ebenen).").arg(kMaxSqlNesting));
+    }
+}
+
+void TestSqlTranslator::signsNeverFormAComment_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("minus minus one") << R"(SELECT - -1, -(-2), + -3, - - - 4 FROM adressen WHERE ID_0 = "1")" << "1|2|-3|-4";
+    QTest::newRow("minus before a negative field value") << R"(SELECT - -Anzahl, 3 - -Anzahl FROM adressen WHERE ID_0 = "1")"
+                                                         << "5|8";
+    // The sign would have commented out the rest of the line: the text after the line break
+    // reached SQLite as a statement of its own choosing.
+    QTest::newRow("comment smuggling raw SQLite")
+        << "SELECT - -1, 'x\n sql, 1 FROM sqlite_master --' FROM adressen WHERE ID_0 = \"1\""
+        << "1|x\n sql, 1 FROM sqlite_master --";
+    QTest::newRow("sign in a written value") << R"(UPDATE adressen SET Anzahl = - -7 WHERE ID_0 = "1")" << "";
+}
+
+void TestSqlTranslator::signsNeverFormAComment()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, rows);
+    QCOMPARE(query(sql), rows);
+    QCOMPARE(query(QStringLiteral("SELECT COUNT(*) FROM adressen")), QStringLiteral("8"));
+}
+
+void TestSqlTranslator::writtenValuesByFieldType_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("stored");
+
+    const QString check = QStringLiteral("SELECT Geaendert, Geburt, Anruf, MR_Email, Anzahl, typeof(Geaendert) FROM adressen WHERE ID_0 = \"1\"");
+    QTest::newRow("record-command spellings")
+        << R"(UPDATE adressen SET Geaendert = "1.2.2021 9:05", Geburt = "2001-04-03", Anruf = "7:30", MR_Email = "nein", Anzahl = " 12 " WHERE ID_0 = "1")"
+        << "2021-02-01 09:05:00|2001-04-03|07:30:00|0|12|text";
+    QTest::newRow("another field's text, converted row by row")
+        << R"(UPDATE adressen SET Geaendert = Jahrestag, Geburt = Jahrestag WHERE ID_0 = "1")"
+        << "1960-03-07 00:00:00|1960-03-07|08:15:00|1|5|text";
+    QTest::newRow("a timestamp into a date field") << R"(UPDATE adressen SET Geburt = Geaendert WHERE ID_0 = "1")"
+                                                   << "2020-03-15 10:30:00|2020-03-15|08:15:00|1|5|text";
+    QTest::newRow("a sum into an integer") << R"(UPDATE adressen SET Anzahl = Anzahl + 1 WHERE ID_0 = "1")"
+                                           << "2020-03-15 10:30:00|1980-05-01|08:15:00|1|6|text";
+    QTest::newRow("text of another field that is no date")
+        << R"(UPDATE adressen SET Geaendert = Name WHERE ID_0 = "1")"
+        << "ERROR: \"Müller\" ist kein gültiger Wert für das Feld \"Geaendert\".";
+    QTest::newRow("comparison result is no number") << R"(UPDATE adressen SET MR_Email = Anzahl WHERE ID_0 = "1")"
+                                                   << "ERROR: \"5\" ist kein gültiger Wert für das Feld \"MR_Email\".";
+}
+
+// Nothing but a value of the field's type reaches a typed field; a refused statement changes
+// nothing.
+void TestSqlTranslator::writtenValuesByFieldType()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, stored);
+    const QString check = QStringLiteral("SELECT Geaendert, Geburt, Anruf, MR_Email, Anzahl, typeof(Geaendert) FROM adressen WHERE ID_0 = \"1\"");
+    const QString before = query(check);
+    const QString result = query(change);
+    if (stored.startsWith(QLatin1String("ERROR: "))) {
+        QVERIFY2(result.startsWith(stored), qPrintable(result));
+        QCOMPARE(query(check), before);
+        return;
+    }
+    QCOMPARE(result, QString());
+    QCOMPARE(query(check), stored);
+}
+
+void TestSqlTranslator::fieldTypesOfNewFields_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("foreign type") << R"(CREATE TABLE neu (ID CHAR(16), Name VARCHAR2(20)))"
+                                  << "Unbekannter Feldtyp \"VARCHAR2(20)\" für das Feld \"Name\" (Position 37). Erlaubt sind CHAR(n), MEMO(n), INTEGER, SMALLINT, AUTOINC, BOOLEAN, DATE, TIME, TIMESTAMP, FLOAT und MONEY.";
+    QTest::newRow("text without size") << R"(CREATE TABLE neu (Name CHAR))" << "Ungültige Feldgröße in \"CHAR\" für das Feld \"Name\"";
+    QTest::newRow("text of size 0") << R"(CREATE TABLE neu (Name CHAR(0)))" << "Ungültige Feldgröße in \"CHAR(0)\"";
+    QTest::newRow("text longer than 255") << R"(CREATE TABLE neu (Name CHAR(256)))" << "Ungültige Feldgröße in \"CHAR(256)\"";
+    QTest::newRow("sized integer") << R"(CREATE TABLE neu (Zahl INTEGER(5)))"
+                                   << "Ungültige Feldgröße in \"INTEGER(5)\" für das Feld \"Zahl\" (Position 24): dieser Feldtyp hat keine Größe.";
+    QTest::newRow("memo too large") << R"(CREATE TABLE neu (Text MEMO(241)))" << "Ungültige Feldgröße in \"MEMO(241)\"";
+    QTest::newRow("binary blob") << R"(CREATE TABLE neu (Bild BLOB(10,2)))" << "Unbekannter Feldtyp \"BLOB(10,2)\"";
+    QTest::newRow("field twice") << R"(CREATE TABLE neu (A CHAR(1), a INTEGER))"
+                                 << "Das Feld \"a\" ist in der Tabelle \"neu.db\" bereits vorhanden (Position 30).";
+    QTest::newRow("key of a field not declared") << R"(CREATE TABLE neu (A CHAR(5), PRIMARY KEY (X)))"
+                                                 << "Das Feld \"X\" des Primärschlüssels ist in der Tabelle \"neu.db\" nicht vorhanden (Position 43).";
+    QTest::newRow("the row id's name") << R"(CREATE TABLE neu (rowid INTEGER))"
+                                       << "Der Feldname \"rowid\" ist dem Datenbankkern vorbehalten";
+    QTest::newRow("alter: foreign type in the second clause")
+        << R"(ALTER TABLE adressen ADD Feld51 CHAR(30), ADD Betrag DECIMAL(40,2))" << "Ungültige Feldgröße in \"DECIMAL(40,2)\"";
+    QTest::newRow("alter: field already there") << R"(ALTER TABLE adressen ADD name CHAR(5))"
+                                                << "Das Feld \"name\" ist in der Tabelle \"adressen.db\" bereits vorhanden";
+    QTest::newRow("alter: added twice") << R"(ALTER TABLE adressen ADD X CHAR(5), ADD X INTEGER)"
+                                        << "Das Feld \"X\" ist in der Tabelle \"adressen.db\" bereits vorhanden";
+    QTest::newRow("alter: dropping a missing field") << R"(ALTER TABLE adressen ADD X CHAR(5), DROP Gibtsnicht)"
+                                                     << "Das Feld \"Gibtsnicht\" ist in der Tabelle \"adressen.db\" nicht vorhanden (Position 42).";
+    QTest::newRow("alter: ok") << R"(ALTER TABLE adressen ADD A CHAR(255), ADD B VARCHAR(3), ADD C NUMERIC(10,2), ADD D MONEY, ADD E SMALLINT, ADD F DATE, DROP Anruf, ADD Anruf TIME)"
+                               << "";
+}
+
+// Only the dialect's field types with valid sizes; a refused statement leaves the table as it was.
+void TestSqlTranslator::fieldTypesOfNewFields()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, message);
+    const auto before = m_runner->schema().columns(QStringLiteral("adressen.db"));
+    const QString result = query(sql);
+    if (message.isEmpty()) {
+        QCOMPARE(result, QString());
+        QStringList declared;
+        for (const auto &column : m_runner->schema().columns(QStringLiteral("adressen.db")).mid(before.size() - 2))
+            declared << column.first + QLatin1Char(' ') + column.second;
+        QCOMPARE(declared, QStringList({"Notizen TEXT MEMO(1)", "A CHAR(255)", "B CHAR(3)", "C FLOAT", "D MONEY", "E SMALLINT",
+                                        "F DATE", "Anruf TIME"}));
+        return;
+    }
+    QVERIFY2(result.startsWith(QStringLiteral("ERROR: ") + message), qPrintable(result));
+    QCOMPARE(m_runner->schema().columns(QStringLiteral("adressen.db")), before);
+    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/neu.db")));
+}
+
+void TestSqlTranslator::trailingBlanks_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("rows");
+
+    // Fixed-length text: trailing blanks do not count, on either side.
+    QTest::newRow("literal with blanks") << R"(Name = "Adler   ")" << "7";
+    QTest::newRow("stored with blanks") << R"(Name = "Strauß")" << "4; 9";
+    QTest::newRow("literal on the left") << R"("Strauß " = Name)" << "4; 9";
+    QTest::newRow("not equal") << R"(Name <> "Strauß" AND Satztyp = "H")" << "1; 2; 6; 7; 8";
+    QTest::newRow("IN list") << R"(Name IN ("Adler ", "Strauß"))" << "4; 7; 9";
+    QTest::newRow("only blanks are the blank") << R"(Vorname = "   ")" << "2; 9";
+    QTest::newRow("leading blanks count") << R"(Name = " Adler")" << "";
+    QTest::newRow("memo keeps its blanks") << R"(Notizen = "Erste")" << "";
+    QTest::newRow("expression of text") << R"(lower(Name) = "strauß  ")" << "4; 9";
+}
+
+void TestSqlTranslator::trailingBlanks()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, rows);
+    QCOMPARE(query(QStringLiteral(R"(INSERT INTO adressen (ID_0, Name, Vorname, Satztyp) VALUES ('9', 'Strauß  ', '  ', 'X'))")), QString());
+    QCOMPARE(query(QStringLiteral("SELECT ID_0 FROM adressen WHERE ") + where + QStringLiteral(" ORDER BY ID_0")), rows);
 }
 
 QTEST_GUILESS_MAIN(TestSqlTranslator)
