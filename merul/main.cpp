@@ -1,5 +1,6 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
+#include "Befehle_Brief.h"
 #include "Befehle_DM.h"
 #include "Befehle_Paradox.h"
 #include "Befehle_Schema.h"
@@ -34,6 +35,8 @@ QList<Befehl> befehle()
         BefehlTermine(),
         BefehlAltern(),
         BefehlImportParadox(),
+        BefehlBrief(),
+        BefehlMailto(),
     };
 }
 

@@ -20,7 +20,27 @@ import tempfile
 import zipfile
 from xml.sax.saxutils import escape, quoteattr
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Default", "OLE")
+DEFAULT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Default")
+ROOT = os.path.join(DEFAULT, "OLE")
+SERIENDRUCK = os.path.join(DEFAULT, "Seriendruck")
+
+# The columns of the mail-merge source (fields of the address table; never passwords).
+SERIEN_SPALTEN = ["KundenNr", "Anrede", "Titel", "VorName", "Name", "Namenszusatz", "Strasse", "PLZ", "Ort",
+                  "Ortsteil", "Staat", "ISO", "Postfach", "PF_PLZ", "PF_Ort", "Telefon", "Fax", "Handy", "Email",
+                  "Internet", "PE_Name", "PE_Abteilung", "PE_Dok_Anrede", "PE_Email_Anrede", "Jahrestag", "Beruf",
+                  "Branche", "Gruppe", "Bundesland", "Notizen", "Sonstiges"]
+
+# A mail-merge main document: pieces ("db", column) are database fields of "Seriendruck".
+SERIENBRIEF = [("Anschrift", [("db", "Anrede"), " ", ("db", "Titel"), " ", ("db", "VorName"), " ", ("db", "Name")]),
+               ("Anschrift", [("db", "Namenszusatz")]),
+               ("Anschrift", [("db", "Strasse")]),
+               ("Anschrift", [("db", "PLZ"), " ", ("db", "Ort")]),
+               ("Anschrift", [("db", "Staat")]),
+               ("Rechts", [("datum",)]),
+               ("Betreff", ["Betreff"]),
+               ("Standard", [("db", "PE_Dok_Anrede"), ","]),
+               ("Standard", ["Text"]),
+               ("Standard", ["Mit freundlichen Grüßen"])]
 
 # A template: a list of paragraphs; each paragraph is (style, [pieces]); a piece is a text or
 # ("feld", name, shown text). Header and footer likewise.
@@ -107,12 +127,25 @@ ODF_STILE = """<office:font-face-decls><style:font-face style:name="Liberation S
 def odf_absatz(stil, teile):
     inhalt = ""
     for t in teile:
-        if isinstance(t, tuple):
-            _, name, gezeigt = t
-            inhalt += '<text:text-input text:description=%s>%s</text:text-input>' % (quoteattr(name), escape(gezeigt))
+        if isinstance(t, tuple) and t[0] == "db":
+            inhalt += ('<text:database-display text:table-name="seriendruck" text:table-type="table" '
+                       'text:column-name=%s text:database-name="Seriendruck">&lt;%s&gt;</text:database-display>'
+                       % (quoteattr(t[1]), escape(t[1])))
+        elif isinstance(t, tuple) and t[0] == "datum":
+            inhalt += '<text:date>Datum</text:date>'
+        elif isinstance(t, tuple):
+            # Shown empty: a place the letter cannot fill stays blank instead of showing a hint.
+            inhalt += '<text:text-input text:description=%s></text:text-input>' % quoteattr(t[1])
         else:
             inhalt += escape(t)
     return '<text:p text:style-name="%s">%s</text:p>' % (stil, inhalt)
+
+
+def eintrag(name, methode=zipfile.ZIP_DEFLATED):
+    # A fixed date keeps the written files the same from run to run.
+    info = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0))
+    info.compress_type = methode
+    return info
 
 
 def odt_schreiben(datei, kopf, koerper, fuss):
@@ -138,10 +171,10 @@ def odt_schreiben(datei, kopf, koerper, fuss):
                 '<manifest:file-entry manifest:full-path="styles.xml" manifest:media-type="text/xml"/>'
                 '</manifest:manifest>')
     with zipfile.ZipFile(datei, "w") as z:
-        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.text", zipfile.ZIP_STORED)
-        z.writestr("content.xml", inhalt, zipfile.ZIP_DEFLATED)
-        z.writestr("styles.xml", stile, zipfile.ZIP_DEFLATED)
-        z.writestr("META-INF/manifest.xml", manifest, zipfile.ZIP_DEFLATED)
+        z.writestr(eintrag("mimetype", zipfile.ZIP_STORED), "application/vnd.oasis.opendocument.text")
+        z.writestr(eintrag("content.xml"), inhalt)
+        z.writestr(eintrag("styles.xml"), stile)
+        z.writestr(eintrag("META-INF/manifest.xml"), manifest)
 
 
 # ---- Word -------------------------------------------------------------------------------
@@ -173,7 +206,7 @@ def w_text(text, rpr):
 
 def w_feld(name, gezeigt, rpr):
     Zaehler.n += 1
-    gezeigt = gezeigt or "\u2002" * 5
+    gezeigt = "\u2002" * 5  # Word's empty text form field
     return ('<w:bookmarkStart w:id="%d" w:name=%s/><w:r>%s<w:fldChar w:fldCharType="begin"><w:ffData>'
             '<w:name w:val=%s/><w:enabled/><w:calcOnExit w:val="0"/><w:textInput/></w:ffData></w:fldChar></w:r>'
             '<w:r>%s<w:instrText xml:space="preserve"> FORMTEXT </w:instrText></w:r>'
@@ -220,14 +253,14 @@ def docx_schreiben(datei, kopf, koerper, fuss):
                 '<Relationship Id="rIdFuss" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
                 'relationships/footer" Target="footer1.xml"/></Relationships>')
     with zipfile.ZipFile(datei, "w", zipfile.ZIP_DEFLATED) as z:
-        z.writestr("[Content_Types].xml", typen)
-        z.writestr("_rels/.rels", paket)
-        z.writestr("word/document.xml", dokument)
-        z.writestr("word/styles.xml", stile)
-        z.writestr("word/_rels/document.xml.rels", verweise)
-        z.writestr("word/header1.xml", kopfzeile + "<w:hdr %s>%s</w:hdr>"
+        z.writestr(eintrag("[Content_Types].xml"), typen)
+        z.writestr(eintrag("_rels/.rels"), paket)
+        z.writestr(eintrag("word/document.xml"), dokument)
+        z.writestr(eintrag("word/styles.xml"), stile)
+        z.writestr(eintrag("word/_rels/document.xml.rels"), verweise)
+        z.writestr(eintrag("word/header1.xml"), kopfzeile + "<w:hdr %s>%s</w:hdr>"
                    % (W_NS, "".join(w_absatz(s, t) for s, t in kopf)))
-        z.writestr("word/footer1.xml", kopfzeile + "<w:ftr %s>%s</w:ftr>"
+        z.writestr(eintrag("word/footer1.xml"), kopfzeile + "<w:ftr %s>%s</w:ftr>"
                    % (W_NS, "".join(w_absatz(s, t) for s, t in fuss)))
 
 
@@ -242,6 +275,12 @@ def main():
         os.makedirs(ordner, exist_ok=True)
         with open(os.path.join(ordner, "Texfeldvorgabe.ini"), "w", encoding="utf-8", newline="\r\n") as f:
             f.write(TEXTFELDVORGABE)
+    os.makedirs(SERIENDRUCK, exist_ok=True)
+    with open(os.path.join(SERIENDRUCK, "seriendruck.csv"), "w", encoding="utf-8", newline="") as f:
+        f.write(";".join(SERIEN_SPALTEN) + "\r\n")
+    odt_schreiben(os.path.join(SERIENDRUCK, "Serienbrief.odt"),
+                  [("Kopf", ["Ihr Name  ·  Straße  ·  PLZ Ort (Briefkopf einmal anpassen)"])], SERIENBRIEF,
+                  [("Fuss", ["Telefon  ·  Fax  ·  E-Mail"])])
     soffice = shutil.which("soffice")
     if not soffice:
         print("LibreOffice fehlt: die .doc-Vorlagen wurden nicht erneuert.", file=sys.stderr)

@@ -37,6 +37,12 @@ bool ordnerKopieren(const QString &quelle, const QString &ziel)
 
 } // namespace
 
+QString EintragImOrdner(const QString &ordner, const QString &name)
+{
+    const QString o = PfadNormieren(ordner, true);
+    return o + eintragOhneGrossKlein(o, name);
+}
+
 QString Textvorlagenendung()
 {
     QString tv = BenutzerWertLesen(QStringLiteral("TV"), QStringLiteral("DOC")).trimmed();

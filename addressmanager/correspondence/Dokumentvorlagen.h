@@ -39,6 +39,10 @@ QList<Vorlage> VorlagenListe(const QString &ordner, const QString &tv);
 // and .docx (.doc, .dot, .sdw, .ott, ...).
 bool IstAltesVorlagenformat(const QString &datei);
 
+// The path of the entry `name` of the folder, found without regard to case; folder + name when
+// there is none.
+QString EintragImOrdner(const QString &ordner, const QString &name);
+
 // "_Standardbrief_Privat." + tv or "_Standardbrief_Firma." + tv.
 QString Standardbriefname(bool privat, const QString &tv);
 

@@ -1,0 +1,140 @@
+#include "Befehle_Brief.h"
+
+#include <Adressatdaten.h>
+#include <Briefe.h>
+#include <DM1.h>
+#include <DataSet.h>
+#include <M_Email.h>
+#include <MailClient.h>
+#include <SatzKopie.h>
+#include <Seriendruck.h>
+#include <UserInteraction.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Every message goes to the error stream; questions get their cautious answer.
+class Meldungsausgabe : public platform::ScriptedInteraction
+{
+public:
+    explicit Meldungsausgabe(QTextStream &fehler) : m_fehler(fehler) {}
+
+    platform::Button message(const QString &text, platform::MessageKind kind, platform::Buttons buttons,
+                             const QString &title) override
+    {
+        m_fehler << QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
+        m_fehler.flush();
+        if (kind == platform::MessageKind::Confirmation) {
+            for (platform::Button b : {platform::Button::Cancel, platform::Button::No}) {
+                if (buttons.testFlag(b))
+                    return b;
+            }
+        }
+        return ScriptedInteraction::message(text, kind, buttons, title);
+    }
+
+private:
+    QTextStream &m_fehler;
+};
+
+// The database of `tabelle` opened as the main window opens it.
+struct Briefsitzung {
+    Meldungsausgabe antwort;
+    TDM dm;
+    bool offen = false;
+
+    Briefsitzung(const QString &tabelle, QTextStream &fehler)
+        : antwort(fehler)
+    {
+        platform::setUserInteraction(&antwort);
+        const QFileInfo info(tabelle);
+        if (!info.isFile()) {
+            fehler << "Tabelle nicht gefunden: " << tabelle << '\n';
+            return;
+        }
+        dm.setAktuelleDatenbank(info.absolutePath() + QLatin1Char('/'), info.fileName());
+        dm.TableOpen(false);
+        offen = dm.AlleOpen();
+        if (!offen)
+            fehler << "Die Datenbank konnte nicht geöffnet werden.\n";
+    }
+    ~Briefsitzung()
+    {
+        dm.TabellenClose();
+        platform::setUserInteraction(nullptr);
+    }
+
+    bool aufAdresse(const QString &id, int seite, QTextStream &fehler)
+    {
+        dm.setAktuelleSeite(seite);
+        if (!dm.Table1->locate(QStringLiteral("ID_0"), id)) {
+            fehler << "Kein Datensatz mit ID_0 " << id << '\n';
+            return false;
+        }
+        dm.ScrollEnde(); // the detail views follow at once
+        return true;
+    }
+};
+
+int brief(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    int seite = 1;
+    if (a.size() > 4) {
+        bool zahl = false;
+        seite = a[4].toInt(&zahl);
+        if (!zahl || seite < 1 || seite > 15) {
+            fehler << "SEITE muss eine Zahl von 1 bis 15 sein.\n";
+            return 2;
+        }
+    }
+    const QString vorlage = QFileInfo(a[2]).absoluteFilePath();
+    const QString ziel = QFileInfo(a[3]).absoluteFilePath();
+    if (!QFileInfo(ziel).absoluteDir().exists()) {
+        fehler << "Der Ordner für " << ziel << " existiert nicht.\n";
+        return 1;
+    }
+    Briefsitzung s(a[0], fehler);
+    if (!s.offen || !s.aufAdresse(a[1], seite, fehler))
+        return 1;
+    Briefumgebung u;
+    u.seite = seite;
+    u.dokumentordner = QFileInfo(ziel).absolutePath() + QLatin1Char('/'); // an order folder fills order values
+    const QString datei = BriefSchreiben(s.dm, vorlage, AdressatAusDatensatz(s.dm, seite, u.modus), u, ziel);
+    if (datei.isEmpty())
+        return 1;
+    aus << datei << '\n';
+    return 0;
+}
+
+int mailto(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    Briefsitzung s(a[0], fehler);
+    if (!s.offen || !s.aufAdresse(a[1], 1, fehler))
+        return 1;
+    const Adressatdaten adressat = AdressatAusDatensatz(s.dm, 1, Dokumentmodus::Persoenlich);
+    if (adressat.email.isEmpty()) {
+        fehler << "Die Adresse " << a[1] << " hat keine E-Mail-Adresse.\n";
+        return 1;
+    }
+    const platform::MailMessage m = EmailNachricht({adressat.email}, adressat.emailanrede,
+                                                   SatzKopie(*s.dm.Table_Absender), Emaileinstellungen::lesen());
+    aus << QString::fromLatin1(platform::mailtoUrl(m).toEncoded()) << '\n';
+    return 0;
+}
+
+} // namespace
+
+Befehl BefehlBrief()
+{
+    return {QStringLiteral("brief"), QStringLiteral("TABELLE ID_0 VORLAGE ZIEL [SEITE]"),
+            QStringLiteral("füllt eine Vorlage (.odt, .docx, ältere über LibreOffice) für die Adresse in ZIEL"), 4,
+            brief};
+}
+
+Befehl BefehlMailto()
+{
+    return {QStringLiteral("mailto"), QStringLiteral("TABELLE ID_0"),
+            QStringLiteral("zeigt die mailto-Adresse der E-Mail an die Adresse"), 2, mailto};
+}
