@@ -143,8 +143,11 @@ std::optional<QByteArray> fillOdf(const QByteArray &xml, const QHash<QString, QS
                     s.writer.writeCharacters(linesOf(inputs.value(name)).join(u'\n'));
                     inputDepth = 0;
                 }
-            } else if (t.isStart(kText, QStringLiteral("bookmark"))
-                       || t.isStart(kText, QStringLiteral("bookmark-start"))) {
+            } else if (range.isEmpty()
+                       && (t.isStart(kText, QStringLiteral("bookmark"))
+                           || t.isStart(kText, QStringLiteral("bookmark-start")))) {
+                // A bookmark starting inside a replaced range (a copy around the same place)
+                // is not filled again.
                 const QString name = t.attribute(kText, QStringLiteral("name"));
                 if (bookmarks.contains(name)) {
                     afterEnd = bookmarks.value(name);

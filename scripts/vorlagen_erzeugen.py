@@ -223,11 +223,12 @@ def w_absatz(stil, teile):
 
 def docx_schreiben(datei, kopf, koerper, fuss):
     kopfzeile = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    fussverweis = '<w:footerReference w:type="default" r:id="rIdFuss"/>' if fuss else ""
     dokument = (kopfzeile + '<w:document %s><w:body>%s<w:sectPr><w:headerReference w:type="default" r:id="rIdKopf"/>'
-                '<w:footerReference w:type="default" r:id="rIdFuss"/><w:pgSz w:w="11906" w:h="16838"/>'
+                % (W_NS, "".join(w_absatz(s, t) for s, t in koerper))
+                + fussverweis + '<w:pgSz w:w="11906" w:h="16838"/>'
                 '<w:pgMar w:top="1134" w:right="1134" w:bottom="1134" w:left="1418" w:header="567" w:footer="567" '
-                'w:gutter="0"/></w:sectPr></w:body></w:document>'
-                % (W_NS, "".join(w_absatz(s, t) for s, t in koerper)))
+                'w:gutter="0"/></w:sectPr></w:body></w:document>')
     stile = (kopfzeile + '<w:styles %s><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Liberation Sans" '
              'w:hAnsi="Liberation Sans" w:cs="Liberation Sans"/><w:sz w:val="22"/><w:lang w:val="de-DE"/></w:rPr>'
              '</w:rPrDefault></w:docDefaults></w:styles>' % W_NS)
@@ -260,8 +261,9 @@ def docx_schreiben(datei, kopf, koerper, fuss):
         z.writestr(eintrag("word/_rels/document.xml.rels"), verweise)
         z.writestr(eintrag("word/header1.xml"), kopfzeile + "<w:hdr %s>%s</w:hdr>"
                    % (W_NS, "".join(w_absatz(s, t) for s, t in kopf)))
-        z.writestr(eintrag("word/footer1.xml"), kopfzeile + "<w:ftr %s>%s</w:ftr>"
-                   % (W_NS, "".join(w_absatz(s, t) for s, t in fuss)))
+        if fuss:
+            z.writestr(eintrag("word/footer1.xml"), kopfzeile + "<w:ftr %s>%s</w:ftr>"
+                       % (W_NS, "".join(w_absatz(s, t) for s, t in fuss)))
 
 
 def main():
@@ -285,9 +287,12 @@ def main():
     if not soffice:
         print("LibreOffice fehlt: die .doc-Vorlagen wurden nicht erneuert.", file=sys.stderr)
         return 1
-    with tempfile.TemporaryDirectory() as profil:
-        for name in VORLAGEN:
-            quelle = os.path.join(ROOT, "DOCX", name + ".docx")
+    with tempfile.TemporaryDirectory() as profil, tempfile.TemporaryDirectory() as zwischen:
+        for name, (kopf, koerper, fuss) in VORLAGEN.items():
+            # LibreOffice's .doc export loses the bookmarks of a footer when there is a header
+            # too: the .doc templates carry the footer's line at the end of the body.
+            quelle = os.path.join(zwischen, os.path.basename(name) + ".docx")
+            docx_schreiben(quelle, kopf, koerper + fuss, [])
             ziel = os.path.dirname(os.path.join(ROOT, "DOC", name + ".doc"))
             os.makedirs(ziel, exist_ok=True)
             subprocess.run([soffice, "-env:UserInstallation=file://" + profil, "--headless", "--convert-to",

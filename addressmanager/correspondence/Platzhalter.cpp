@@ -83,8 +83,10 @@ int PlatzhalterEinsetzen(platform::OfficeDocument &dokument, const Platzhalterqu
 {
     using platform::PlaceholderKind;
     int gefuellt = 0;
+    // LibreOffice names the bookmarks of copied headers "Name Copy 1" or "Name_Copy_1".
+    static const QRegularExpression kopie(QStringLiteral("[ _]Copy[ _][0-9]+$"));
     for (const platform::Placeholder &p : dokument.placeholders()) {
-        std::optional<QString> wert = PlatzhalterWert(p.name, quellen);
+        std::optional<QString> wert = PlatzhalterWert(QString(p.name).remove(kopie), quellen);
         if (!wert)
             continue;
         if (p.kind == PlaceholderKind::FormField) {

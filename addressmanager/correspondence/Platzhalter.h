@@ -40,5 +40,6 @@ std::optional<QString> PlatzhalterWert(const QString &name, const Platzhalterque
 // Fills every place of the document by its name. An OpenDocument's bookmarks and input fields
 // take the value as it is (an empty value empties the place); a Word form field only takes a
 // non-blank value, cut to 255 characters and trimmed, and only when a bookmark of its name
-// exists. Returns the number of places filled.
+// exists. A bookmark LibreOffice copied with a header ("Name Copy 1", "Name_Copy_1") is filled
+// like "Name". Returns the number of places filled.
 int PlatzhalterEinsetzen(platform::OfficeDocument &dokument, const Platzhalterquellen &quellen);

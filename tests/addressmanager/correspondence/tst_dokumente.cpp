@@ -275,15 +275,19 @@ void TestDokumente::platzhalterEinsetzenOdt()
                        "text:name=\"Telefon\"/>|<text:bookmark-start text:name=\"Fremd\"/>[Fremd]<text:bookmark-end "
                        "text:name=\"Fremd\"/>|")
             + OdtEingabefeld(QStringLiteral("Adresse1"), QStringLiteral("x")) + QStringLiteral("</text:p>"),
-        QStringLiteral("<text:p><text:bookmark text:name=\"Datum\"/></text:p>")));
+        // Two overlapping bookmarks of one place, as LibreOffice leaves them around a copied
+        // header's field: filled once.
+        QStringLiteral("<text:p><text:bookmark text:name=\"Datum\"/></text:p><text:p><text:bookmark-start "
+                       "text:name=\"Ort_Copy_1\"/><text:bookmark-start text:name=\"Ort\"/>[alt]<text:bookmark-end "
+                       "text:name=\"Ort_Copy_1\"/><text:bookmark-end text:name=\"Ort\"/></text:p>")));
     platform::OfficeDocument doc;
     QCOMPARE(doc.load(vorlage), platform::OfficeDocument::Error::None);
-    QCOMPARE(PlatzhalterEinsetzen(doc, quellen()), 3);
+    QCOMPARE(PlatzhalterEinsetzen(doc, quellen()), 5);
     const QString ziel = pfad(QStringLiteral("platz-voll.odt"));
     QCOMPARE(doc.save(ziel), platform::OfficeDocument::Error::None);
     // An empty field empties its place, an unknown name leaves it.
     QCOMPARE(OdtAbsaetze(ziel, QStringLiteral("content.xml")), QStringList{QStringLiteral("|[Fremd]|Dr. Anna Müller")});
-    QCOMPARE(OdtAbsaetze(ziel, QStringLiteral("styles.xml")), QStringList{QStringLiteral("05.03.2024")});
+    QCOMPARE(OdtAbsaetze(ziel, QStringLiteral("styles.xml")), (QStringList{QStringLiteral("05.03.2024"), QStringLiteral("Köln")}));
 }
 
 void TestDokumente::platzhalterEinsetzenDocx()
