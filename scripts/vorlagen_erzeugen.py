@@ -87,7 +87,8 @@ VORLAGEN = {
                              BRIEF_FUSS),
     "_Standardbrief_Privat": (BRIEF_KOPF, brief("Hallo", "Viele Grüße"), BRIEF_FUSS),
     "Weitere/Kurzmitteilung": (BRIEF_KOPF, KURZ, BRIEF_FUSS),
-    "_Auftrag/_Standard_Auftrag": (BRIEF_KOPF, AUFTRAG, BRIEF_FUSS),
+    # In an order folder only the order file's fields are filled: no sender fields here.
+    "_Auftrag/_Standard_Auftrag": ([("Kopf", ["Auftragsbestätigung"])], AUFTRAG, [("Fuss", ["Bitte bei Rückfragen die Auftragsnummer angeben."])]),
 }
 
 TEXTFELDVORGABE = """[Auftrag]

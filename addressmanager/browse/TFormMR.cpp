@@ -237,6 +237,7 @@ void TFormMR::menueAufbauen()
     aktion(QStringLiteral("LinkT. Hauptdatensatz suchen"), [this] { Hauptdatensatzsuchen(); });
     m_termine->menueAufbauen();
     optionenMenueAufbauen();
+    korrespondenzAufbauen();
 }
 
 void TFormMR::seitenAufbauen()
@@ -252,8 +253,6 @@ void TFormMR::seitenAufbauen()
         }
         seitenKnoepfeAufbauen(*panel);
     }
-    m_panel[12]->hinweisZeigen(QStringLiteral("Hier erscheinen die Dokumente des Personen-Ordners, sobald die "
-                                              "Dokumentfunktionen verfügbar sind."));
     tabellenseiteAufbauen(*m_panel[15]);
     termineAufbauen();
 }

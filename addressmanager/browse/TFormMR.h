@@ -21,6 +21,7 @@ class QStackedWidget;
 class QTableView;
 class QToolButton;
 class QWidget;
+class Korrespondenz;
 class TDM;
 class TForm19;
 class TerminSeiten;
@@ -126,6 +127,8 @@ public:
 
     // The appointment and task pages, the anniversary list and the menu "Termine".
     TerminSeiten *termine() const { return m_termine; }
+    // Letters, mail merge, order folders, e-mail and links, and page 12's document list.
+    Korrespondenz *korrespondenz() const { return m_korrespondenz; }
 
     // --- TDMBeobachter -------------------------------------------------------------------
     void seitenPruefung() override;
@@ -206,6 +209,7 @@ private:
     void schnellsucheAusfuehren();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
+    void korrespondenzAufbauen();
     bool untersatzGesperrt(const engine::DataSet &ds) const;
 
     TDM &m_dm;
@@ -245,5 +249,6 @@ private:
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
     TerminSeiten *m_termine = nullptr;
+    Korrespondenz *m_korrespondenz = nullptr;
     QMenu *m_optionen = nullptr;
 };

@@ -77,7 +77,7 @@ QString DokumentErstellen(const Dokumentanfrage &a)
             DokumentDateiname(ordner, QFileInfo(a.vorlage).completeBaseName(), endung, a.namen, a.jetzt);
         const std::optional<QString> wahl = platform::userInteraction().chooseSaveFile(
             QStringLiteral("Dokument speichern unter..."), ordner + vorschlag,
-            QStringLiteral("[*.%1] (*.%1)").arg(endung));
+            QStringLiteral("[*.%1]|*.%1").arg(endung));
         if (!wahl || wahl->trimmed().isEmpty())
             return {};
         ziel = *wahl;

@@ -57,6 +57,31 @@ Ordnerzuweisung ScanOrdnerZuweisung(const Ordnerangaben &a)
     return z;
 }
 
+namespace {
+
+// Fields of the page's "S_TabDef" record, read by row, so that the page definitions the window
+// shows do not move.
+QStringList seitenwerte(TDM &dm, int seite, const QStringList &felder)
+{
+    const engine::DataSet &t = *dm.TableT;
+    QStringList werte(felder.size());
+    if (!t.isActive())
+        return werte;
+    const int id = feldIndex(t, QStringLiteral("ID_Seite"));
+    for (int zeile = 0; id >= 0 && zeile < t.recordCount(); ++zeile) {
+        if (t.valueAt(zeile, id).toInt() != seite)
+            continue;
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            const int f = feldIndex(t, felder.at(i));
+            werte[i] = f < 0 ? QString() : t.stringAt(zeile, f);
+        }
+        break;
+    }
+    return werte;
+}
+
+} // namespace
+
 Ordnerzuweisung DokumentordnerVon(TDM &dm, int seite, bool adressquelleLink)
 {
     Ordnerangaben a;
@@ -68,22 +93,15 @@ Ordnerzuweisung DokumentordnerVon(TDM &dm, int seite, bool adressquelleLink)
     if (link)
         a.linkOrdner = PersonenordnerOderNeu(Suchbegriff(6, *dm.TableA));
     a.quellOrdner = adressquelleLink && link ? a.linkOrdner : a.personenordner;
-    // Read by row, so that the page definitions the window shows do not move.
-    const engine::DataSet &t = *dm.TableT;
-    if (t.isActive()) {
-        const int id = feldIndex(t, QStringLiteral("ID_Seite"));
-        for (int zeile = 0; id >= 0 && zeile < t.recordCount(); ++zeile) {
-            if (t.valueAt(zeile, id).toInt() != seite)
-                continue;
-            auto text = [&](const char *feld) {
-                const int i = feldIndex(t, QLatin1String(feld));
-                return i < 0 ? QString() : t.stringAt(zeile, i);
-            };
-            a.seitenOrdner = text("SeitenOrdner").toInt();
-            a.seitenname = text("Seitenname");
-            a.praefix = text("Praefix");
-            break;
-        }
-    }
+    const QStringList werte =
+        seitenwerte(dm, seite, {QStringLiteral("SeitenOrdner"), QStringLiteral("Seitenname"), QStringLiteral("Praefix")});
+    a.seitenOrdner = werte.at(0).toInt();
+    a.seitenname = werte.at(1);
+    a.praefix = werte.at(2);
     return ScanOrdnerZuweisung(a);
+}
+
+QString Seitentitel(TDM &dm, int seite)
+{
+    return seitenwerte(dm, seite, {QStringLiteral("Titelleiste")}).at(0).trimmed();
 }

@@ -35,3 +35,6 @@ Ordnerzuweisung ScanOrdnerZuweisung(const Ordnerangaben &angaben);
 // main record, and on the link pages the linked address. `adressquelleLink` tells whether the
 // page's address source is the linked address (mode 4).
 Ordnerzuweisung DokumentordnerVon(TDM &dm, int seite, bool adressquelleLink);
+
+// The title bar text ("Titelleiste" of "S_TabDef") of a page.
+QString Seitentitel(TDM &dm, int seite);
