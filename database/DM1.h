@@ -159,8 +159,24 @@ public:
 
     // The current main record into the favourites list of the lists folder.
     bool FavoritenAdd();
-    // Opens a stored list (a table file of the lists folder) as the current result list.
+    // Loads a stored list (a table file of the lists folder) as the current result list: a
+    // copy in this process's work folder is shown, the stored file stays as it is.
     bool ListeLaden(const QString &datei);
+    // Opens a stored list in place: removing rows from the list changes the stored file.
+    bool ListeOeffnen(const QString &datei);
+    // The list run: runs a local-SQL statement on the current database and copies its result
+    // into the work table `datei` of this process (replaced, or appended to when `anhaengen`
+    // and it exists), on which `ziel` is opened again. An engine error is shown and gives
+    // false; `ziel` keeps the list it had.
+    bool QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen,
+                      const QString &datei = QStringLiteral("temp_liste.db"));
+    // The same with a result of its own (opened here; an engine error gives false silently
+    // when `still`, so that the caller can take another way).
+    bool QuerySAction(engine::DataSet &ziel, engine::DataSet &quelle, bool anhaengen, const QString &datei, bool still);
+    // Path of a work table of this process ("temp_liste.db", "show_Liste.db", ...).
+    QString arbeitstabelle(const QString &datei);
+    // The history for the steps "Vorheriger" and "Folgender".
+    Adresshistorie &historie();
 
     // Post and delete as a command does them: a refusal by a rule (engine::Abort) cancels
     // the pending change and gives false.
@@ -238,6 +254,7 @@ private:
     void HistorieLaden();
     void HistorieSpeichern();
     void ErgebnislisteAufbauen();
+    bool listeZeigen(const QString &ordner, const QString &datei);
     void VorlagenAuffrischen();
     void SteuersatzLesen();
     void SteuersatzSchreiben();

@@ -7,6 +7,7 @@
 #include "DataSetModel.h"
 #include "DatensatzNavigator.h"
 #include "FeldBindung.h"
+#include "Listenbereich.h"
 #include "M_LogDatei.h"
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
@@ -48,6 +49,8 @@ TFormMR::TFormMR(TDM &dm, QWidget *parent)
     m_dm.setBeobachter(this);
     listeVerbinden();
     AKTIV_FESTLEGUNG(m_dm.Table1.get());
+    if (m_dm.AlleOpen())
+        m_listenbereich->datenbankGeoeffnet();
 }
 
 TFormMR::~TFormMR()
@@ -99,10 +102,8 @@ QWidget *TFormMR::listenbereichAufbauen()
     links->setObjectName(QStringLiteral("PanelLinks"));
     auto *spalte = new QVBoxLayout(links);
     spalte->setContentsMargins(2, 2, 2, 2);
-    m_suche = new QLineEdit(links);
-    m_suche->setObjectName(QStringLiteral("EditSuch"));
-    m_suche->setPlaceholderText(QStringLiteral("Schnellsuche"));
-    spalte->addWidget(m_suche);
+    m_listenbereich = new Listenbereich(*this, m_dm);
+    spalte->addWidget(m_listenbereich->kopfAufbauen(links));
     m_liste = new QTableView(links);
     m_liste->setObjectName(QStringLiteral("DBGrid1"));
     m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -117,13 +118,7 @@ QWidget *TFormMR::listenbereichAufbauen()
                                     DatensatzNavigator::Knopf::Naechster, DatensatzNavigator::Knopf::Letzter});
     connect(m_listenNavigator, &DatensatzNavigator::geklickt, this, &TFormMR::listeBewegen);
     spalte->addWidget(m_listenNavigator);
-
-    m_suchTimer = new QTimer(this);
-    m_suchTimer->setSingleShot(true);
-    m_suchTimer->setInterval(900); // the typing pause before the quick search runs
-    connect(m_suchTimer, &QTimer::timeout, this, &TFormMR::schnellsucheAusfuehren);
-    connect(m_suche, &QLineEdit::textEdited, m_suchTimer, qOverload<>(&QTimer::start));
-    connect(m_suche, &QLineEdit::returnPressed, this, &TFormMR::schnellsucheAusfuehren);
+    spalte->addWidget(m_listenbereich->fussAufbauen(links));
     return links;
 }
 
@@ -235,6 +230,8 @@ void TFormMR::menueAufbauen()
     aktion(QStringLiteral("Datensatz duplizieren"), [this] { DatensatzDuplizieren(); })
         ->setToolTip(QStringLiteral("gleichen Datensatz nochmal erstellen"));
     aktion(QStringLiteral("LinkT. Hauptdatensatz suchen"), [this] { Hauptdatensatzsuchen(); });
+    m_listenbereich->menuesAufbauen(menuBar());
+    addToolBar(m_listenbereich->werkzeugleisteAufbauen());
     m_termine->menueAufbauen();
     optionenMenueAufbauen();
     korrespondenzAufbauen();
@@ -250,6 +247,7 @@ void TFormMR::seitenAufbauen()
             b->fokusErhalten = [this](DataSet *ds) { NavigatorWechsel(ds); };
             b->anfuegenErlaubt = [this] { return LeereTabelleAnfuegen(m_seite); };
             b->vorBearbeitung = [this](DataSet &ds) { return vorBearbeitung(ds); };
+            m_listenbereich->feldmenueVerbinden(b);
         }
         seitenKnoepfeAufbauen(*panel);
     }
@@ -438,6 +436,12 @@ bool TFormMR::anredeAusAnsicht(QString &anrede)
 {
     (void)anrede;
     return false; // the bound edit writes every keystroke through: the field is what is seen
+}
+
+void TFormMR::setStatusText(int panel, const QString &text)
+{
+    if (panel >= 0 && panel < 6)
+        m_status[panel]->setText(text);
 }
 
 QString TFormMR::statusText(int panel) const

@@ -22,6 +22,7 @@ class QTableView;
 class QToolButton;
 class QWidget;
 class Korrespondenz;
+class Listenbereich;
 class TDM;
 class TForm19;
 class TerminSeiten;
@@ -88,6 +89,9 @@ public:
     // Puts the text into the quick-search box and runs the quick search at once.
     void schnellsucheSetzen(const QString &text);
     QString schnellsuche() const;
+    // Search and lists: the quick search, the search dialog, the list run and its menus.
+    Listenbereich &listenbereich() const { return *m_listenbereich; }
+    void setStatusText(int panel, const QString &text);
     // The panel that says no database is open.
     void problemPanel(bool sichtbar);
     bool problemPanelSichtbar() const;
@@ -148,12 +152,15 @@ public:
 
     // --- Database commands ---------------------------------------------------------------
     // Adds "Alles neu einlesen", "Passwort...", "Explorer - Datenbank-Pfad" and the hidden
-    // "Datenbank updaten / reparieren..." to the program's "Datei" menu.
+    // "Datenbank updaten / reparieren..." and the two hand-overs to the synchronisation program
+    // to the program's "Datei" menu.
     void datenbankBefehleEinfuegen(QMenu *datei);
     void AllesNeuEinlesen();
     void TabellenPasswort();            // "Passwort..."
     void InternesPasswort();            // "Passwort für verschlüsselte Felder festlegen/ändern"
     void DatenbankUpdatenReparieren();  // hand-over to the update program with "/REP"
+    // Hands the database to the synchronisation program (with "/FTP /S" over FTP) and closes.
+    void Synchronisieren(bool ueberFtp);
     void ExplorerDatenbankPfad();
     // The menu "Optionen" (disabled in a backup or local copy).
     QMenu *optionenMenue() const { return m_optionen; }
@@ -167,6 +174,8 @@ signals:
     void dateienAbgelegt(const QStringList &pfade);
     // A page switch happened.
     void seiteGewechselt(int seite);
+    // A database was opened (also through the window's own dialogs).
+    void datenbankGeoeffnet();
     // The window asks to be closed by the program (update hand-over, cancelled conversion).
     void beendenAngefordert();
 
@@ -206,7 +215,6 @@ private:
     bool vorBearbeitung(engine::DataSet &ds);
     void listenZeileGewaehlt(int zeile);
     void listenAuswahlFolgen();
-    void schnellsucheAusfuehren();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
     void korrespondenzAufbauen();
@@ -231,7 +239,7 @@ private:
     QTableView *m_gitterUnter = nullptr;  // page 15
     engine::DataSetModel *m_modellHaupt = nullptr;
     engine::DataSetModel *m_modellUnter = nullptr;
-    QLineEdit *m_suche = nullptr;
+    Listenbereich *m_listenbereich = nullptr;
     QLabel *m_problem = nullptr;
     QLabel *m_banner = nullptr;
     QLabel *m_bannerId = nullptr;
@@ -241,7 +249,6 @@ private:
     DatensatzNavigator *m_navigator = nullptr;
     DatensatzNavigator *m_listenNavigator = nullptr;
     QPushButton *m_neu = nullptr;
-    QTimer *m_suchTimer = nullptr;
     std::array<QAction *, 16> m_seitenAktion{};
     int m_hauptBeobachter = -1;
     bool m_tabellenGebunden = false;

@@ -7,6 +7,7 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "DataSetModel.h"
+#include "Listenbereich.h"
 #include "M_Operation.h"
 #include "M_Seiten.h"
 #include "M_Tabelle.h"
@@ -19,6 +20,7 @@
 #include "TForm27.h"
 #include "UserInteraction.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -53,57 +55,17 @@ bool TFormMR::listeAusSql(const QString &sql, const QString &listenName)
 {
     if (!m_dm.Table1->isActive())
         return false;
-    const QString temp = SpezialOrdner(QStringLiteral("TEM"), 1);
-    QDir().mkpath(temp);
-    DataSet &liste = *m_dm.Table_Liste;
-    try {
-        engine::Query abfrage(m_dm.datenbankOrdner());
-        abfrage.setSql(sql);
-        abfrage.open();
-        liste.close();
-        engine::BatchCopy::copy(abfrage, temp, QStringLiteral("temp_liste.db"), engine::BatchCopy::Mode::Create,
-                                ListenlaufFortschritt(QStringLiteral("Adressliste")));
-        abfrage.close();
-        liste.setTable(temp, QStringLiteral("temp_liste.db"));
-        liste.open();
-    } catch (const engine::EngineError &e) {
-        platform::meldung(e.message(), platform::MessageKind::Error);
-        if (!liste.isActive()) {
-            try {
-                liste.open();
-            } catch (const engine::EngineError &) {
-            }
-        }
-        return false;
-    }
-    m_listenName = listenName;
-    m_status[2]->setText(QStringLiteral("Abfrage: ") + listenName);
-    listenAuswahlFolgen();
-    return true;
+    return m_listenbereich->ausfuehren(sql.split(QLatin1Char('\n')), listenName);
 }
 
 void TFormMR::schnellsucheSetzen(const QString &text)
 {
-    m_suche->setText(text);
-    schnellsucheAusfuehren();
+    m_listenbereich->schnellsucheSetzen(text);
 }
 
 QString TFormMR::schnellsuche() const
 {
-    return m_suche->text();
-}
-
-void TFormMR::schnellsucheAusfuehren()
-{
-    m_suchTimer->stop();
-    const QString text = m_suche->text().trimmed().toLower();
-    QString sql = QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ")
-        + engine::dialectStringLiteral(m_dm.datenbankDatei()) + QStringLiteral(" H WHERE H.Satztyp > '#'");
-    // Typed text is a literal, never SQL.
-    if (!text.isEmpty())
-        sql += QStringLiteral(" AND lower(H.Suchfeld) LIKE ") + engine::dialectStringLiteral(text + QLatin1Char('%'));
-    sql += QStringLiteral(" ORDER BY H.Suchfeld");
-    listeAusSql(sql, text.isEmpty() ? QStringLiteral("*") : m_suche->text().trimmed());
+    return m_listenbereich->EditSuch()->currentText();
 }
 
 void TFormMR::listenZeileGewaehlt(int zeile)
@@ -425,8 +387,7 @@ void TFormMR::AdresseAufsuchen(const QString &id)
 {
     DataSet &liste = *m_dm.Table_Liste;
     if (!liste.isActive() || !liste.locate(QStringLiteral("ID_0"), id)) {
-        m_suche->clear();
-        schnellsucheAusfuehren();
+        m_listenbereich->TabWechsel(QStringLiteral("*"));
         liste.locate(QStringLiteral("ID_0"), id);
     }
     if (m_dm.Table1->asString(QStringLiteral("ID_0")) != id)

@@ -120,6 +120,11 @@ void MerulProStart::FormCreate()
     FormPositionLaden(position, true);
     m_fenster->setGeometry(position.geometrie);
 
+    // Every open, also through the window's own dialogs, goes into the recent databases.
+    connect(m_fenster, &TFormMR::datenbankGeoeffnet, this, [this] {
+        OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
+        LetzteDateienAktualisieren();
+    });
     m_dm->setAktuelleDatenbank(m_einstellungen.pfad, m_einstellungen.name);
     FensterNachVorneSetzen([this] {
         if (!m_fenster)

@@ -1,5 +1,6 @@
 // The start of the address manager with its main window, and a second start handing its
 // command line over to the first.
+#include "Listenbereich.h"
 #include "Beispieldaten.h"
 #include "Beispieldatenbank.h"
 #include "LetzteDateien.h"
@@ -146,8 +147,12 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
     QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ beispiel.db ]")));
     QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
-    // Every ordinary record is listed: the addresses and the link records of further addresses.
+    // The list holds every ordinary record; its start filter shows the main records (kind H),
+    // the link records of further addresses appear with the filter "  *  ".
+    QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen);
+    m_start->hauptfenster()->listenbereich().FilterEIN(4);
     QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen + int(beispiel::weitereAdressen().size()));
+    m_start->hauptfenster()->listenbereich().FilterEIN(0);
 
     QCOMPARE(BenutzerWertLesen(QStringLiteral("LetzteAdressdatei")), beispielTabelle());
     QAction *erste = m_start->letzteDateienAktionen().first();
@@ -277,6 +282,12 @@ void TestMerulProStart::neueDatenbankUeberDasMenue()
     QCOMPARE(dm.datenbankDatei(), QStringLiteral("Verein_2024.db"));
     QCOMPARE(m_start->letzteDateienAktionen().first()->toolTip(), dm.datenbankOrdner() + dm.datenbankDatei());
     QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ Verein_2024.db ]")));
+
+    // A database the data module opens through its own dialogs ("Mitteilung": new database)
+    // enters the recent databases too.
+    QVERIFY(dm.Neu(wurzel, QStringLiteral("Dritte")));
+    QCOMPARE(m_start->letzteDateienAktionen().first()->toolTip(), wurzel + QStringLiteral("Dritte/Dritte.db"));
+    QCOMPARE(LetzteDateienLesen(MerulProSchluessel()).first(), wurzel + QStringLiteral("Dritte/Dritte.db"));
 }
 
 void TestMerulProStart::datenbankBefehleUndFenster()
