@@ -10,8 +10,11 @@
 #include <Seriendruck.h>
 #include <UserInteraction.h>
 
+#include <DatenbankPfade.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -124,7 +127,60 @@ int mailto(const QStringList &a, QTextStream &aus, QTextStream &fehler)
     return 0;
 }
 
+int serienbrief(const QStringList &a, QTextStream &aus, QTextStream &fehler)
+{
+    QStringList rest = a;
+    QString liste;
+    const qsizetype schalter = rest.indexOf(QStringLiteral("--liste"));
+    if (schalter >= 0) {
+        if (schalter + 1 >= rest.size()) {
+            fehler << "Aufruf: merul serienbrief TABELLE ORDNER [--liste NAME]\n";
+            return 2;
+        }
+        liste = rest.at(schalter + 1);
+        rest.remove(schalter, 2);
+    }
+    if (rest.size() != 2) {
+        fehler << "Aufruf: merul serienbrief TABELLE ORDNER [--liste NAME]\n";
+        return 2;
+    }
+    Briefsitzung s(rest[0], fehler);
+    if (!s.offen)
+        return 1;
+    if (!liste.isEmpty()) {
+        // A stored list of the database's lists folder, named with or without ".db".
+        QString datei = AktuelleDatenbank().listenOrdner + liste;
+        if (!QFileInfo(datei).isFile())
+            datei += QStringLiteral(".db");
+        if (liste.contains(u'/') || !s.dm.ListeLaden(datei)) {
+            fehler << "Keine gespeicherte Liste \"" << liste << "\" in " << AktuelleDatenbank().listenOrdner << '\n';
+            return 1;
+        }
+    }
+    // The work table of this run stays private, so that the window's export is not replaced.
+    QTemporaryDir arbeit;
+    const Seriendruckergebnis e = SeriendruckDerListe(s.dm, QFileInfo(rest[1]).absoluteFilePath(), false,
+                                                      arbeit.filePath(QStringLiteral("export.db")));
+    if (e.saetze == 0) {
+        fehler << "Die Liste enthält keine Adressen; es wurde nichts geschrieben.\n";
+        return 1;
+    }
+    if (e.saetze < 0)
+        return 1;
+    aus << e.csv << '\n' << e.basisdatei << '\n' << e.saetze << " Adressen\n";
+    if (e.anmeldung == platform::Registration::Registered || e.anmeldung == platform::Registration::AlreadyRegistered)
+        aus << "Datenquelle \"Seriendruck\" in LibreOffice angemeldet.\n";
+    return 0;
+}
+
 } // namespace
+
+Befehl BefehlSerienbrief()
+{
+    return {QStringLiteral("serienbrief"), QStringLiteral("TABELLE ORDNER [--liste NAME]"),
+            QStringLiteral("schreibt seriendruck.csv und die LibreOffice-Datenquelle der Liste in ORDNER"), 2,
+            serienbrief};
+}
 
 Befehl BefehlBrief()
 {

@@ -39,6 +39,7 @@ QList<Befehl> befehle()
         BefehlAltern(),
         BefehlImportParadox(),
         BefehlBrief(),
+        BefehlSerienbrief(),
         BefehlMailto(),
     };
 }

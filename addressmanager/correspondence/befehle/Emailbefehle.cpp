@@ -3,6 +3,7 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "EngineError.h"
+#include "Listenkopie.h"
 #include "M_LogDatei.h"
 #include "MailClient.h"
 #include "SatzKopie.h"
@@ -83,4 +84,11 @@ QStringList Spaltenwerte(const QString &tabellenDatei, const QString &feld)
     } catch (const engine::EngineError &) {
     }
     return werte;
+}
+
+int SerienEmailDerListe(TDM &dm, const QString &feld, int n, const QString &emailanrede, const QString &arbeitstabelle)
+{
+    if (ListeKopieren(dm, arbeitstabelle, false) <= 0)
+        return 0;
+    return SerienEmailStarten(dm, Spaltenwerte(arbeitstabelle, feld), n, emailanrede);
 }

@@ -28,5 +28,9 @@ int SerienEmailStarten(TDM &dm, const QStringList &adressenJeSatz, int n, const 
 bool EmailMitAnhangStarten(TDM &dm, const QString &adresse, const QString &emailanrede, const QStringList &dateien,
                            const Journalschreiber &journal);
 
+// Serial e-mail of the current list: the list export into the work table, then the field's
+// values in messages of at most n recipients. Returns the number of messages started.
+int SerienEmailDerListe(TDM &dm, const QString &feld, int n, const QString &emailanrede, const QString &arbeitstabelle);
+
 // The values of a field in the rows of a work table file (the list export), in table order.
 QStringList Spaltenwerte(const QString &tabellenDatei, const QString &feld);

@@ -1,6 +1,8 @@
 #include "Seriendruck.h"
 
 #include "DataSet.h"
+#include "EngineError.h"
+#include "Listenkopie.h"
 #include "M_Operation.h"
 #include "TextFile.h"
 #include "UserInteraction.h"
@@ -118,5 +120,23 @@ Seriendruckergebnis SeriendruckSchreiben(engine::DataSet &quelle, const QString 
         platform::frage(QStringLiteral("Die Datenquelle \"%1\" konnte in LibreOffice nicht angemeldet werden. ").arg(kName)
                             + anleitung,
                         MessageKind::Warning, Button::Ok);
+    return e;
+}
+
+Seriendruckergebnis SeriendruckDerListe(TDM &dm, const QString &ordner, bool einzeln, const QString &arbeitstabelle)
+{
+    Seriendruckergebnis e;
+    if (ListeKopieren(dm, arbeitstabelle, einzeln) <= 0) {
+        e.saetze = 0;
+        return e;
+    }
+    try {
+        engine::DataSet tabelle(QFileInfo(arbeitstabelle).absolutePath() + u'/', QFileInfo(arbeitstabelle).fileName());
+        tabelle.setReadOnly(true);
+        tabelle.open();
+        return SeriendruckSchreiben(tabelle, ordner);
+    } catch (const engine::EngineError &fehler) {
+        platform::frage(fehler.message(), MessageKind::Error, Button::Ok);
+    }
     return e;
 }

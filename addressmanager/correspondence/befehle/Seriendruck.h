@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class TDM;
 namespace engine {
 class DataSet;
 }
@@ -34,3 +35,8 @@ struct Seriendruckergebnis {
 // not exist yet), writes the source from the data set and the Base file, and registers it.
 // While LibreOffice runs, or when the registration fails, the user is told how to register it.
 Seriendruckergebnis SeriendruckSchreiben(engine::DataSet &quelle, const QString &ordner);
+
+// The mail merge of the current list (`einzeln`: of its current address): the list export into
+// the work table, then the source in the folder. With no address exported nothing is written
+// (saetze 0).
+Seriendruckergebnis SeriendruckDerListe(TDM &dm, const QString &ordner, bool einzeln, const QString &arbeitstabelle);

@@ -7,7 +7,6 @@
 #include "Dokumentvorlagen.h"
 #include "Emailbefehle.h"
 #include "Kontaktanreden.h"
-#include "Listenkopie.h"
 #include "M_Auftrag.h"
 #include "M_Briefe.h"
 #include "M_EingabeCheck.h"
@@ -336,12 +335,7 @@ void Korrespondenz::Seriendruck(bool einzeln)
         return;
     }
     const QString ordner = PfadNormieren(AktuelleDatenbank().seriendruckOrdner, true);
-    if (ListeKopieren(m_dm, ExportTabelle(), einzeln) > 0) {
-        engine::DataSet tabelle(QFileInfo(ExportTabelle()).absolutePath() + u'/', QFileInfo(ExportTabelle()).fileName());
-        tabelle.setReadOnly(true);
-        tabelle.open();
-        SeriendruckSchreiben(tabelle, ordner);
-    }
+    SeriendruckDerListe(m_dm, ordner, einzeln, ExportTabelle());
     if (m_dokumente)
         m_dokumente->DocumenteScannen(ordner);
 }
@@ -395,9 +389,7 @@ int Korrespondenz::SerienEmail(const QString &feld)
         return 0;
     const int n = antwort->trimmed().toInt();
     BenutzerWertSchreiben(QStringLiteral("SerienEmailanzahl"), QString::number(n));
-    if (ListeKopieren(m_dm, ExportTabelle(), false) <= 0)
-        return 0;
-    return SerienEmailStarten(m_dm, Spaltenwerte(ExportTabelle(), feld), n, adressat().emailanrede);
+    return SerienEmailDerListe(m_dm, feld, n, adressat().emailanrede, ExportTabelle());
 }
 
 bool Korrespondenz::EmailMitAnhang(const QString &feld)
