@@ -51,6 +51,7 @@ private slots:
     void emails();
     void absenderfenster();
     void ftpOhnePasswort();
+    void linkfeldDoppelklick();
 
 private:
     QString adresse(const QVariantMap &werte);
@@ -367,6 +368,34 @@ void TestKorrespondenzfenster::ftpOhnePasswort()
     QCOMPARE(m_ui.messageTexts().size(), 1);
     QVERIFY(m_ui.messageTexts().first().contains(QStringLiteral("Zwischenablage")));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("g3heim!"));
+}
+
+void TestKorrespondenzfenster::linkfeldDoppelklick()
+{
+    QLineEdit *internet = m_fenster->seitenWidget(1)->findChild<QLineEdit *>(QStringLiteral("H_Internet"));
+    QVERIFY(internet);
+    QTest::mouseDClick(internet, Qt::LeftButton);
+    QVERIFY(m_dm->Table1->isEditing());
+    QCOMPARE(m_dm->Table1->asString(QStringLiteral("Internet")), QStringLiteral("http://www."));
+    QCOMPARE(internet->text(), QStringLiteral("http://www."));
+    // A filled field keeps its text.
+    internet->setText(QStringLiteral("www.example.de"));
+    m_dm->Table1->setString(QStringLiteral("Internet"), QStringLiteral("www.example.de"));
+    QTest::mouseDClick(internet, Qt::LeftButton);
+    QCOMPARE(m_dm->Table1->asString(QStringLiteral("Internet")), QStringLiteral("www.example.de"));
+    QVERIFY(m_dm->Posten(*m_dm->Table1));
+
+    m_fenster->seiteAnzeigen(4);
+    folgen();
+    engine::DataSet &u = *m_dm->TableU;
+    u.append();
+    u.setString(QStringLiteral("Bezeichnung"), QStringLiteral("Server"));
+    QVERIFY(m_dm->Posten(u));
+    folgen();
+    QLineEdit *ftp = m_fenster->seitenWidget(4)->findChild<QLineEdit *>(QStringLiteral("U_FTP_Server"));
+    QVERIFY(ftp);
+    QTest::mouseDClick(ftp, Qt::LeftButton);
+    QCOMPARE(u.asString(QStringLiteral("FTP_Server")), QStringLiteral("ftp://www."));
 }
 
 QTEST_MAIN(TestKorrespondenzfenster)
