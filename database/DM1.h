@@ -47,10 +47,10 @@ public:
     void setBeobachter(TDMBeobachter *beobachter); // not owned; nullptr = no window
     TDMBeobachter &beobachter();
 
-    // Application title used in captions and messages ("MerulPro").
+    // Application title used in captions and messages ("MerulinPro Z2014.03").
     QString anwendungstitel() const { return m_anwendungstitel; }
     void setAnwendungstitel(const QString &titel) { m_anwendungstitel = titel; }
-    // The program's settings key, "Software\Velbrin\MerulPro".
+    // The program's settings key, "Software\Velbrin\Merulin".
     QString programmschluessel() const { return m_programmschluessel; }
     void setProgrammschluessel(const QString &schluessel) { m_programmschluessel = schluessel; }
 
@@ -195,6 +195,19 @@ public:
     // forced, every file it lacks; unforced, only when the folder holds no file at all.
     // Returns whether something was restored. Nothing in backup-copy mode.
     bool SystemtabellenErsetzen(bool erzwingen);
+    // The display name of a field: the user's caption from S_TabDef for "Feld..." fields of
+    // the current page, the field name otherwise.
+    QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
+    // This process's folder of work tables (result and lookup lists); ends with "/".
+    QString arbeitsOrdner();
+
+    // --- Journal (page 9, letter "B") ----------------------------------------------------
+    // What writes into the journal when its user value is "J".
+    enum class JournalArt { Email, Dokument, Anruf }; // "FortlaufendMail", "...Dok", "...Anruf"
+    static bool JournalEingeschaltet(JournalArt art);
+    // Appends a journal entry to the current main record: Bezeichnung = aktion + ", " +
+    // computer + ", " + user, Sonstiges = detail, Datum now. False without a main record.
+    bool JournalEintrag(const QString &aktion, const QString &detail = QString());
 
     // The main-record rules on a data set of another main table (conversions and rebuilds):
     // the new-record defaults with record kind "H" on insertion and the posting rules
@@ -233,7 +246,6 @@ private:
     QList<engine::DataSet *> alleDatensaetze() const;
     QList<engine::DataSet *> systemDatensaetze() const;
     void EreignisseVerbinden();
-    QString arbeitsOrdner();
 
     // opening
     bool NeuAnlegen(const QString &ordner, const QString &name);
@@ -285,7 +297,6 @@ private:
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 
     // locks
-    QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
     bool istPasswortfeld(const engine::DataSet &ds, const QString &feld) const;
     void sperren(const engine::DataSet &ds, const QString &feld, bool an);
     void notizsperreSetzen(const engine::DataSet &ds, bool an);

@@ -3,16 +3,22 @@
 #include "TDMBeobachter.h"
 
 #include "DatensatzNavigator.h"
+#include "M_Seiten.h"
 
 #include <QColor>
+#include <QMap>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QMenu;
+class QSplitter;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -27,6 +33,7 @@ class TDM;
 class TForm19;
 class TerminSeiten;
 class Seitenpanel;
+class FeldBindung;
 
 namespace engine {
 class DataSet;
@@ -65,6 +72,18 @@ public:
     // e.g. "H_Name", "U_Feld11", "A_Telefon", "N_Notizen").
     QWidget *seitenWidget(int seite) const;
     QToolButton *seitenKnopf(int seite) const;
+    // After a database was opened: the row switches of its settings, and the page of the shown
+    // address selected with its lists filled.
+    void nachDemOeffnen();
+
+    // --- Layout --------------------------------------------------------------------------
+    // After every resize and row-switch change: extra rows, page 15's grids, the splitter.
+    void FormResize();
+    void Splitter1Moved();
+    // Row switch clicked ("Reihe1", "Reihe2", "Suchkriterien").
+    void FRCBClick();
+    Reihenschalter reihenschalter() const;
+    QSplitter *teiler() const { return m_teiler; }
 
     // --- Active record -----------------------------------------------------------------
     void AKTIV_WECHSEL();
@@ -95,6 +114,8 @@ public:
     // The panel that says no database is open.
     void problemPanel(bool sichtbar);
     bool problemPanelSichtbar() const;
+    // No address is shown (empty result list or a deleted address): the record area is empty.
+    bool ohneAdresse() const { return m_ohneAdresse; }
 
     // --- Record actions ----------------------------------------------------------------
     // "Neu" on the current page.
@@ -102,8 +123,8 @@ public:
     // Posts / cancels the active record (navigator); false when a rule refused.
     bool aktivSpeichern();
     void aktivAbbrechen();
-    // "UnterT. Datensatz löschen".
-    bool Action_TabelleU_Untertabelle_DatensatzloeschenExecute();
+    // "UnterT. Datensatz löschen"; without `nachfragen` the caller has asked already.
+    bool Action_TabelleU_Untertabelle_DatensatzloeschenExecute(bool nachfragen = true);
     // "HauptT. aktuelle Adresse löschen": the confirmation TForm19 (modeless, on top).
     TForm19 *Adresseloeschen();
     // Record editor TForm17 on the main, sub (notes) or link record; gruppe = field group.
@@ -125,6 +146,38 @@ public:
     void PF_Ausfuellen(bool angehakt);
     // "LinkT. Hauptdatensatz suchen".
     void Hauptdatensatzsuchen();
+    // "Bearbeiten abbrechen" (Escape): cancels the main record's pending change.
+    void ButtonEscClick();
+    // The "Weitere Daten" field groups of the record editor (tag = group, 0 all fields).
+    void BearbeitungsradiusZuweisenHaupt(int tag);
+    void BearbeitungsradiusZuweisenUnter(int tag);
+    void BearbeitungsradiusZuweisenLink(int tag);
+
+    // --- Settings --------------------------------------------------------------------------
+    // The settings read at every start and after the settings dialog: "ProgSize",
+    // "Schalterautomatik", "Privathandy", "ScrollenaufUntersatz", "VorundZurueck",
+    // "CBDeleteConfirm", "AbsenderEin", "Seitenschaltung", "Pos"/"PanelR".
+    void EinstellungenImmer();
+    // The window settings written when the program ends.
+    void fensterEinstellungenSpeichern();
+    // Function tool bar follows the page ("Seite", true) or the main record ("Fest").
+    bool seitenschaltung() const { return m_seitenschaltung; }
+    void setSeitenschaltung(bool seite);
+    bool vorUndZurueck() const { return m_vorUndZurueck; }
+    bool loeschBestaetigung() const { return m_loeschBestaetigung; }
+
+    // --- Sibling programs, help and program information -------------------------------------
+    // Enables the actions of the suite programs whose files are found (TandrelPro, Bankod,
+    // Kalender, Diderivovivuve, SQL-Editor).
+    void programmeAktivieren();
+    QAction *programmAktion(const QString &name) const;
+    // "Programm-Info" with the statistics of the current database.
+    void ProgrammInfo();
+    // Help page of the program's help folder in the help viewer.
+    void HilfeThema(const QString &thema);
+    // The postcode, post-box postcode and bank-code lookups of the pages (Bankod).
+    bool PlzAufrufen(bool postfach);
+    bool BlzAufrufen();
     // Makes the address the current one (showing all addresses when the list lacks it) and
     // shows page 1.
     void AdresseAufsuchen(const QString &id);
@@ -170,10 +223,15 @@ public:
     QString statusText(int panel) const;
 
 signals:
+    // A program that needs the database to itself was started: the window closes.
+    void programmUebergeben();
     // Files were dropped on the window (person-folder import and similar are elsewhere).
     void dateienAbgelegt(const QStringList &pfade);
     // A page switch happened.
     void seiteGewechselt(int seite);
+    // The page check after a move of the main record ran: the modules whose views follow the
+    // address (function buttons, documents, appointments) refresh theirs.
+    void seitenGeprueft(int seite);
     // A database was opened (also through the window's own dialogs).
     void datenbankGeoeffnet();
     // The window asks to be closed by the program (update hand-over, cancelled conversion).
@@ -183,12 +241,26 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void oberflaecheAufbauen();
     QWidget *listenbereichAufbauen();
     QWidget *seitenleisteAufbauen();
     QWidget *bannerAufbauen();
+    QWidget *rechtsAufbauen();
+    void programmMenueAufbauen();
+    void hilfeMenueAufbauen();
+    void reihenschalterAufbauen();
+    void nachschlageKnoepfe(Seitenpanel &panel);
+    void weitereDatenMenue();
+    void privatTelefonBinden();
+    void adresseAnzeigbarPruefen();
+    void Tabellenfelder(QTableView *gitter, bool breiten);
+    void aktivBeobachten();
+    void programmStarten(const QString &name, const QStringList &argumente, bool fensterSchliessen);
     void statusleisteAufbauen();
     void menueAufbauen();
     void seitenAufbauen();
@@ -258,4 +330,31 @@ private:
     TerminSeiten *m_termine = nullptr;
     Korrespondenz *m_korrespondenz = nullptr;
     QMenu *m_optionen = nullptr;
+
+    QSplitter *m_teiler = nullptr;
+    QWidget *m_links = nullptr;
+    QWidget *m_rechts = nullptr;       // PanelHauptRechts
+    QWidget *m_infoPanel = nullptr;
+    QWidget *m_absenderPanel = nullptr;
+    QWidget *m_leer = nullptr;         // the record area without an address
+    QWidget *m_idPanel = nullptr;
+    QToolButton *m_schalterfunktion = nullptr;
+    QToolButton *m_weitereDaten = nullptr;
+    QPushButton *m_bearbeiten = nullptr;
+    QMenu *m_unterMenue = nullptr;
+    QAction *m_absenderAktion = nullptr;
+    std::array<QCheckBox *, 4> m_reihenschalter{}; // FRCB9_1, FRCB9_2, FRCB10_1, FRCB11_1
+    QList<FeldBindung *> m_privatBindungen;
+    QMap<QString, QAction *> m_programmAktionen;
+    QList<QToolButton *> m_bankodKnoepfe;
+    int m_aktivBeobachter = -1;
+    engine::DataSet *m_aktivBeobachtet = nullptr;
+    int m_layout = 1;
+    bool m_seitenschaltung = true;
+    bool m_vorUndZurueck = true;
+    bool m_loeschBestaetigung = false;
+    bool m_privathandy = true;
+    bool m_ohneAdresse = false;
+    bool m_rechtsEingeklappt = false; // folded away for lack of room, not by the user
+    int m_listenBreite = 280;
 };

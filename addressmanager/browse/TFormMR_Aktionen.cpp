@@ -35,10 +35,6 @@ namespace {
 
 bool hatSatz(const DataSet &ds) { return ds.isActive() && !ds.isEmpty(); }
 
-const char *const kKopierSeiten[] = {"", "", "", "Weitere Adressen (Seite 3) W", "Arbeitsstellen (Seite 4) J",
-                                     "Personen (Seite 5) P", "Kontaktpersonen (Seite 6) K",
-                                     "Organisationen (Seite 7) O", "Finanzen (Seite 8) F"};
-
 } // namespace
 
 // --- result list ---------------------------------------------------------------------------
@@ -122,7 +118,21 @@ void TFormMR::navigatorGeklickt(DatensatzNavigator::Knopf knopf)
     switch (knopf) {
     case K::Speichern: aktivSpeichern(); break;
     case K::Abbrechen: aktivAbbrechen(); break;
-    case K::Loeschen: Action_TabelleU_Untertabelle_DatensatzloeschenExecute(); break;
+    case K::Loeschen: {
+        // "Löschbestätigung bei Unterdatensätzen": the navigator's own question, instead of
+        // the data module's.
+        if (!m_loeschBestaetigung) {
+            Action_TabelleU_Untertabelle_DatensatzloeschenExecute();
+            break;
+        }
+        if (!m_aktiv || !hatSatz(*m_aktiv)
+            || platform::frage(QStringLiteral("Datensatz löschen?"), platform::MessageKind::Confirmation,
+                               platform::Button::Yes | platform::Button::No)
+                != platform::Button::Yes)
+            break;
+        Action_TabelleU_Untertabelle_DatensatzloeschenExecute(false);
+        break;
+    }
     default: {
         if (!m_aktiv || !m_aktiv->isActive())
             return;
@@ -227,7 +237,7 @@ void TFormMR::Action_TabelleH_Datensatz_NeuExecute()
     bannerAktualisieren();
 }
 
-bool TFormMR::Action_TabelleU_Untertabelle_DatensatzloeschenExecute()
+bool TFormMR::Action_TabelleU_Untertabelle_DatensatzloeschenExecute(bool nachfragen)
 {
     DataSet *ds = aktivArt() == AktivArt::Unter ? m_aktiv
                                                 : (m_seite == 10 || m_seite == 11 ? m_dm.TableN.get() : m_dm.TableU.get());
@@ -235,8 +245,10 @@ bool TFormMR::Action_TabelleU_Untertabelle_DatensatzloeschenExecute()
         return false;
     if (ds->isEditing())
         ds->cancel();
-    m_dm.setBenutzerBearbeitet(true); // the data module asks before it deletes
-    return m_dm.Loeschen(*ds);
+    m_dm.setBenutzerBearbeitet(nachfragen); // the data module asks before it deletes
+    const bool ok = m_dm.Loeschen(*ds);
+    bannerAktualisieren();
+    return ok;
 }
 
 TForm19 *TFormMR::Adresseloeschen()
@@ -262,8 +274,11 @@ TForm19 *TFormMR::Adresseloeschen()
     m_loeschen = new TForm19(m_dm, eintraege, this);
     m_loeschen->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_loeschen, &TForm19::geloescht, this, [this] {
+        // The list's neighbouring address is shown, never whatever the table moved to.
+        m_dm.ListeGefolgt();
         m_letzteSeite = 0;
         SeitenwechselStart(1);
+        adresseAnzeigbarPruefen();
     });
     connect(m_loeschen, &QDialog::finished, this, [this] { Seitenwechsel(m_seite); });
     m_loeschen->show();
@@ -306,9 +321,9 @@ void TFormMR::unterlistenMenue(const QPoint &wo)
     verschieben->setEnabled(unter);
     kopieren->setEnabled(unter);
     for (int seite = 3; seite <= 8; ++seite) {
-        verschieben->addAction(QString::fromUtf8(kKopierSeiten[seite]), this, [this, seite] { VerschiebenNachSeite(seite); })
+        verschieben->addAction(KopierSeitenname(seite), this, [this, seite] { VerschiebenNachSeite(seite); })
             ->setObjectName(QStringLiteral("V%1").arg(seite));
-        kopieren->addAction(QString::fromUtf8(kKopierSeiten[seite]), this, [this, seite] { KopierenNachSeite(seite); })
+        kopieren->addAction(KopierSeitenname(seite), this, [this, seite] { KopierenNachSeite(seite); })
             ->setObjectName(QStringLiteral("K%1").arg(seite));
     }
     menue.addAction(QStringLiteral("Verschieben/Kopieren nach Adresse"), this, [this] {

@@ -47,6 +47,7 @@ void TFormMR::oeffnenAbgeschlossen()
         m_optionen->setEnabled(!AktuelleDatenbank().sicherungsModus);
     m_listenbereich->datenbankGeoeffnet();
     emit datenbankGeoeffnet();
+    nachDemOeffnen();
 }
 
 bool TFormMR::untersatzGesperrt(const engine::DataSet &ds) const

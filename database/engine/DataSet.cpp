@@ -1065,6 +1065,7 @@ void DataSet::setFilter(const QString &expression)
         checkBrowseMode();
         d->loadKeys();
         first();
+        d->notify(Change::Reset); // other rows now: views reload
     }
 }
 
@@ -1079,6 +1080,7 @@ void DataSet::setFiltered(bool filtered)
         checkBrowseMode();
         d->loadKeys();
         first();
+        d->notify(Change::Reset); // other rows now: views reload
     }
 }
 

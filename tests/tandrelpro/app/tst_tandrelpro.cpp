@@ -179,12 +179,18 @@ private slots:
         p.setProcessEnvironment(umgebung);
         p.start(QStringLiteral(TANDRELPRO), {db1->pfad(), db2->pfad(), QStringLiteral("/3"), QStringLiteral("/Z")});
         int gesehen = 0;
+        QString ausgabe;
         while (gesehen < schritt && p.waitForReadyRead(30000)) {
-            while (p.canReadLine())
-                if (QString::fromLocal8Bit(p.readLine()).startsWith(QStringLiteral("Zurückkopieren : ")) && ++gesehen == schritt)
+            while (p.canReadLine()) {
+                const QString zeile = QString::fromLocal8Bit(p.readLine());
+                ausgabe += zeile;
+                if (zeile.startsWith(QStringLiteral("Zurückkopieren : ")) && ++gesehen == schritt)
                     break;
+            }
         }
-        QCOMPARE(gesehen, schritt);
+        if (gesehen != schritt)
+            p.waitForFinished(30000);
+        QVERIFY2(gesehen == schritt, qPrintable(QStringLiteral("Exit %1: ").arg(p.exitCode()) + ausgabe + QString::fromLocal8Bit(p.readAllStandardOutput()) + QString::fromLocal8Bit(p.readAllStandardError())));
         p.kill();
         QVERIFY(p.waitForFinished(10000));
         const QMap<QString, Inhalt> arbeit = tabellen(ArbeitsOrdner(1));

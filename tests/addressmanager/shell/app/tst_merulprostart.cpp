@@ -15,6 +15,7 @@
 #include <M_CopyDialog.h>
 #include <M_Operation.h>
 #include <M_Termin.h>
+#include <SettingsStore.h>
 #include <SingleInstance.h>
 #include <TBalken.h>
 #include <TCopyDialog.h>
@@ -39,6 +40,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,8 +147,18 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     TDM &dm = m_start->dm();
     QVERIFY(dm.AlleOpen());
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
-    QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ beispiel.db ]")));
+    // The title names the program once, and no display name lets the desktop add it again.
+    QCOMPARE(m_start->hauptfenster()->windowTitle(), QStringLiteral("MerulinPro Z2014.03  -   [ beispiel.db ]"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
+    // The suite knows the address manager's settings under "Merulin".
+    QCOMPARE(Programmschluessel(), QStringLiteral("Software\\Velbrin\\Merulin"));
+    QCOMPARE(platform::SettingsStore::readString(QStringLiteral("Software\\Velbrin\\Merulin\\Datei"),
+                                                 QStringLiteral("Name")),
+             BeispielDatei());
+    // The shown address has its page from the start (page 13 when there are appointments today).
+    QVERIFY(m_start->hauptfenster()->seitenKnopf(m_start->hauptfenster()->aktuelleSeite())->isChecked());
+    QCOMPARE(m_start->hauptfenster()->statusText(5), beispielTabelle());
     // The list holds every ordinary record; its start filter shows the main records (kind H),
     // the link records of further addresses appear with the filter "  *  ".
     QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen);
@@ -161,8 +173,8 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     QVERIFY(!m_start->letzteDateienAktionen().at(1)->isVisible());
 
     // First start: desktop and menu entries.
-    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulPro.desktop")));
-    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 2) + QStringLiteral("MerulPro.desktop")));
+    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulinPro.desktop")));
+    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 2) + QStringLiteral("Merulin.desktop")));
 }
 
 void TestMerulProStart::zweiterStartWirdUebergeben()
