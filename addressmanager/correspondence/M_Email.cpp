@@ -51,7 +51,6 @@ Emaileinstellungen Emaileinstellungen::lesen()
     e.komma = schalter("Email_Vorgabe_PE_Anrede_Komma", true);
     e.text = schalter("Email_Vorgabe_body", true);
     e.thunderbird = schalter("Email_Thunderbird", false);
-    e.fortlaufend = schalter("FortlaufendMail", false);
     bool ok = false;
     const int n = BenutzerWertLesen(QStringLiteral("SerienEmailanzahl"), QStringLiteral("25")).trimmed().toInt(&ok);
     e.serienAnzahl = ok && n > 1 ? n : 25;

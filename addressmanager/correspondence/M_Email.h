@@ -16,7 +16,6 @@ struct Emaileinstellungen {
     bool komma = true;        // "Email_Vorgabe_PE_Anrede_Komma": ", " after it
     bool text = true;         // "Email_Vorgabe_body": the sender's "AB_Text_Email" below
     bool thunderbird = false; // "Email_Thunderbird": "Titel Vorname Name <address>"
-    bool fortlaufend = false; // "FortlaufendMail": started e-mails go into the journal
     int serienAnzahl = 25;    // "SerienEmailanzahl": list records per message in serial e-mail
 
     static Emaileinstellungen lesen();

@@ -133,10 +133,8 @@ QString BriefSchreiben(TDM &dm, const QString &vorlage, const Adressatdaten &adr
         return {};
     const QString text = QStringLiteral("Dokument erstellen: ") + QFileInfo(datei).fileName();
     Protokoll(text);
-    if (u.journal && BenutzerWertLesen(QStringLiteral("FortlaufendDok"), QStringLiteral("N")).trimmed()
-                             .compare(QStringLiteral("J"), Qt::CaseInsensitive)
-                         == 0)
-        u.journal(text, QFileInfo(datei).absoluteFilePath());
+    if (TDM::JournalEingeschaltet(TDM::JournalArt::Dokument))
+        dm.JournalEintrag(text, QFileInfo(datei).absoluteFilePath());
     return datei;
 }
 

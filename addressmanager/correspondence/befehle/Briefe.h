@@ -40,8 +40,6 @@ struct Briefumgebung {
     int seite = 1;
     QString dokumentordner;  // the current document folder
     Dokumentmodus modus = Dokumentmodus::Persoenlich;
-    // Appends a journal entry (text, file information) to the current address; empty: none.
-    std::function<void(const QString &, const QString &)> journal;
 };
 
 // The placeholder sources of the data module's current records for the addressee: order values
@@ -50,7 +48,8 @@ Platzhalterquellen BriefQuellen(TDM &dm, const Adressatdaten &adressat, const Br
 
 // "DokumentAusVorlage": checks the sender, creates the document folder, makes the document from
 // the template (into `ziel` when given), writes the log line "Dokument erstellen: " + file name
-// and, with "FortlaufendDok" = "J", the journal entry. Returns the file written or empty.
+// and, with "FortlaufendDok" = "J", the journal entry of the main record (the file's path as its
+// text). Returns the file written or empty.
 QString BriefSchreiben(TDM &dm, const QString &vorlage, const Adressatdaten &adressat,
                        const Briefumgebung &umgebung, const QString &ziel = QString());
 

@@ -19,7 +19,7 @@ QString kennung(TDM &dm)
 
 } // namespace
 
-bool EmailStarten(TDM &dm, const QString &adresse, const QString &emailanrede, const Journalschreiber &journal)
+bool EmailStarten(TDM &dm, const QString &adresse, const QString &emailanrede)
 {
     const QString a = adresse.trimmed();
     if (a.isEmpty())
@@ -29,8 +29,8 @@ bool EmailStarten(TDM &dm, const QString &adresse, const QString &emailanrede, c
         return false;
     const QString text = EmailProtokolltext(a);
     Protokoll(text);
-    if (e.fortlaufend && journal)
-        journal(text + QStringLiteral(" (") + kennung(dm) + u')', QString());
+    if (TDM::JournalEingeschaltet(TDM::JournalArt::Email))
+        dm.JournalEintrag(text + QStringLiteral(" (") + kennung(dm) + u')');
     return true;
 }
 
@@ -50,8 +50,7 @@ int SerienEmailStarten(TDM &dm, const QStringList &adressenJeSatz, int n, const 
     return gestartet;
 }
 
-bool EmailMitAnhangStarten(TDM &dm, const QString &adresse, const QString &emailanrede, const QStringList &dateien,
-                           const Journalschreiber &journal)
+bool EmailMitAnhangStarten(TDM &dm, const QString &adresse, const QString &emailanrede, const QStringList &dateien)
 {
     if (adresse.trimmed().isEmpty() || dateien.isEmpty())
         return false;
@@ -61,11 +60,11 @@ bool EmailMitAnhangStarten(TDM &dm, const QString &adresse, const QString &email
     const QString text = QStringLiteral("Email mit Dateianhang: ") + adresse.trimmed() + QStringLiteral(" (")
         + kennung(dm) + u')';
     Protokoll(text);
-    if (e.fortlaufend && journal) {
+    if (TDM::JournalEingeschaltet(TDM::JournalArt::Email)) {
         QStringList namen;
         for (const QString &d : dateien)
             namen << QFileInfo(d).fileName();
-        journal(text, namen.join(u'\n'));
+        dm.JournalEintrag(text, namen.join(u'\n'));
     }
     return true;
 }

@@ -5,18 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 class TDM;
-
-// Journal entry (text, file information) of the current address; empty: none.
-using Journalschreiber = std::function<void(const QString &, const QString &)>;
 
 // "EmailStarten": a new message in the mail program to the address (with subject, salutation
 // and signature as set). When the mail program started: the log line "Email: " + address and,
 // with "FortlaufendMail" = "J", the journal entry with the sender's "AB_Kennung". An empty
 // address does nothing.
-bool EmailStarten(TDM &dm, const QString &adresse, const QString &emailanrede, const Journalschreiber &journal);
+bool EmailStarten(TDM &dm, const QString &adresse, const QString &emailanrede);
 
 // Serial e-mail ("Email 1 an alle"): the values of the field of every list record (the list
 // export's records) in messages of at most n recipients, each recipient in Bcc. Logs
@@ -25,8 +21,7 @@ int SerienEmailStarten(TDM &dm, const QStringList &adressenJeSatz, int n, const 
 
 // An e-mail with the files attached; logs "Email mit Dateianhang: " + address + " (" +
 // "AB_Kennung" + ")" and journals it with the files' names as file information.
-bool EmailMitAnhangStarten(TDM &dm, const QString &adresse, const QString &emailanrede, const QStringList &dateien,
-                           const Journalschreiber &journal);
+bool EmailMitAnhangStarten(TDM &dm, const QString &adresse, const QString &emailanrede, const QStringList &dateien);
 
 // Serial e-mail of the current list: the list export into the work table, then the field's
 // values in messages of at most n recipients. Returns the number of messages started.

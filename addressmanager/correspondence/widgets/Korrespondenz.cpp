@@ -291,7 +291,6 @@ QString Korrespondenz::DokumentAusVorlage(const QString &vorlage)
     u.seite = seite ? seite() : 1;
     u.dokumentordner = dokumentordner();
     u.modus = m_modus;
-    u.journal = journal;
     const QString datei = BriefSchreiben(m_dm, vorlage, adressat(), u);
     if (datei.isEmpty())
         return {};
@@ -365,7 +364,7 @@ void Korrespondenz::Auftrag()
 bool Korrespondenz::StandardEmail()
 {
     const Adressatdaten a = adressat();
-    return EmailStarten(m_dm, a.email, a.emailanrede, journal);
+    return EmailStarten(m_dm, a.email, a.emailanrede);
 }
 
 bool Korrespondenz::EmailAn(const QString &feld, bool link)
@@ -375,7 +374,7 @@ bool Korrespondenz::EmailAn(const QString &feld, bool link)
     if (adresse.isEmpty())
         return false;
     return EmailStarten(m_dm, EmailEmpfaenger(adresse, satz, Emaileinstellungen::lesen().thunderbird),
-                        adressat().emailanrede, journal);
+                        adressat().emailanrede);
 }
 
 int Korrespondenz::SerienEmail(const QString &feld)
@@ -400,7 +399,7 @@ bool Korrespondenz::EmailMitAnhang(const QString &feld)
         platform::meldung(QStringLiteral("Bitte markieren Sie zuerst die Dokumente, die angehängt werden sollen."));
         return false;
     }
-    return EmailMitAnhangStarten(m_dm, a.satz.feld(feld), a.emailanrede, dateien, journal);
+    return EmailMitAnhangStarten(m_dm, a.satz.feld(feld), a.emailanrede, dateien);
 }
 
 void Korrespondenz::EmailVorschlagen()

@@ -35,7 +35,6 @@ public:
     // Installed by the window.
     std::function<int()> seite;                // the page shown
     std::function<void(int)> seiteZeigen;      // switches to a page
-    std::function<void(const QString &, const QString &)> journal; // journal entry of the address
 
     QMenu *menue() const { return m_menue; }
     QToolBar *leiste() const { return m_leiste; }

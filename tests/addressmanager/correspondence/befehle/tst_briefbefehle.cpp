@@ -88,6 +88,8 @@ private:
     QString pfad(const QString &name) const { return m_tmp->filePath(name); }
     QString ordner() const { return m_tmp->filePath(QStringLiteral("adr/")); }
     QStringList protokoll() const;
+    // Bezeichnung and Sonstiges of the journal entries (page letter "B") of the main record.
+    QStringList journal() const;
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::unique_ptr<TDM> m_dm;
@@ -150,6 +152,18 @@ QStringList TestBriefbefehle::protokoll() const
     return zeilen;
 }
 
+QStringList TestBriefbefehle::journal() const
+{
+    engine::DataSet unter(ordner(), QStringLiteral("adr_unter.db"));
+    unter.open();
+    unter.setFilter(QStringLiteral("[ID_U] = 'B' AND [ID_1] = '") + m_id + u'\'');
+    unter.setFiltered(true);
+    QStringList eintraege;
+    for (unter.first(); !unter.eof(); unter.next())
+        eintraege << unter.asString(QStringLiteral("Bezeichnung")) << unter.asString(QStringLiteral("Sonstiges"));
+    return eintraege;
+}
+
 void TestBriefbefehle::briefHaeltAlleWerte_data()
 {
     QTest::addColumn<QString>("art");
@@ -165,10 +179,8 @@ void TestBriefbefehle::briefHaeltAlleWerte()
     const QString person = pfad(QStringLiteral("dokumente/Müller Anna/"));
     const QString ziel = person + QStringLiteral("Brief an Anna.") + art;
     m_ui.queueText(ziel);
-    QStringList journal;
     Briefumgebung u;
     u.dokumentordner = person;
-    u.journal = [&](const QString &text, const QString &datei) { journal << text << datei; };
     const QString datei = BriefSchreiben(*m_dm, vorlage, AdressatAusDatensatz(*m_dm, 1, u.modus), u);
     QCOMPARE(datei, ziel);
 
@@ -189,22 +201,24 @@ void TestBriefbefehle::briefHaeltAlleWerte()
     QCOMPARE(fuss, QStringList{QStringLiteral("Tel. 0221 123 / Angebot & Auftrag")});
 
     const QString text = QStringLiteral("Dokument erstellen: Brief an Anna.") + art;
-    QCOMPARE(protokoll(), QStringList{text});
-    QCOMPARE(journal, (QStringList{text, ziel}));
+    const QStringList log = protokoll();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log.first(), text);
+    QVERIFY(log.last().startsWith(QStringLiteral("US erstellen"))); // the journal entry logs itself
+    QCOMPARE(journal(), (QStringList{text + QStringLiteral(", ") + Computername() + QStringLiteral(", ") + Benutzername(),
+                                     ziel}));
 }
 
 void TestBriefbefehle::abbrechenSpeichertNichts()
 {
     const QString vorlage = odtVorlage(pfad(QStringLiteral("Vorlage.odt")));
     m_ui.queueText(std::nullopt);
-    bool journal = false;
     Briefumgebung u;
     u.dokumentordner = pfad(QStringLiteral("dokumente/Müller Anna/"));
-    u.journal = [&](const QString &, const QString &) { journal = true; };
     QCOMPARE(BriefSchreiben(*m_dm, vorlage, AdressatAusDatensatz(*m_dm, 1, u.modus), u), QString());
     QCOMPARE(QDir(u.dokumentordner).entryList(QDir::Files), QStringList());
     QVERIFY(protokoll().isEmpty());
-    QVERIFY(!journal);
+    QVERIFY(journal().isEmpty());
 }
 
 void TestBriefbefehle::ohneAbsenderFrage()
