@@ -7,14 +7,18 @@
 #include "DataSet.h"
 #include "Korrespondenz.h"
 #include "Seitenpanel.h"
+#include "TFormAbsender.h"
 #include "TFrameDokumente.h"
 #include "Weblinks.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QToolBar>
+
+#include <functional>
 
 namespace {
 
@@ -53,6 +57,24 @@ private:
     TDM &m_dm;
 };
 
+// Runs an action on a double click.
+class Doppelklick : public QObject
+{
+public:
+    Doppelklick(std::function<void()> aktion, QObject *eltern) : QObject(eltern), m_aktion(std::move(aktion)) {}
+
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::MouseButtonDblClick)
+            return false;
+        m_aktion();
+        return true;
+    }
+
+private:
+    std::function<void()> m_aktion;
+};
+
 } // namespace
 
 void TFormMR::korrespondenzAufbauen()
@@ -68,6 +90,13 @@ void TFormMR::korrespondenzAufbauen()
     else
         m_panel[12]->layout()->addWidget(dokumente);
     connect(this, &TFormMR::seiteGewechselt, m_korrespondenz, [this] { m_korrespondenz->ordnerZuweisen(); });
+
+    // Double clicking the sender text of the right-hand panel shows the sender window.
+    if (auto *absender = findChild<QPlainTextEdit *>(QStringLiteral("S_AB_Text_Brief_Info"))) {
+        absender->viewport()->installEventFilter(
+            new Doppelklick([this] { m_korrespondenz->absenderFenster()->umschalten(); }, absender));
+        absender->setToolTip(QStringLiteral("Absender der Briefe (Doppelklick: Absender wechseln)"));
+    }
 
     auto *klick = new Linkfeldklick(m_dm, this);
     static const QStringList linkfelder = {QStringLiteral("Internet"), QStringLiteral("Account_Server"),

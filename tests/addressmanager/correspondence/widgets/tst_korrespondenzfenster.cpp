@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -347,6 +348,11 @@ void TestKorrespondenzfenster::absenderfenster()
     QCOMPARE(fenster->text()->text(), QStringLiteral("Anna Privat\nWeg 2"));
     QTest::mouseDClick(fenster->text(), Qt::LeftButton);
     QVERIFY(!fenster->isVisible());
+    // The sender text of the right-hand panel opens it too.
+    auto *panel = m_fenster->findChild<QPlainTextEdit *>(QStringLiteral("S_AB_Text_Brief_Info"));
+    QVERIFY(panel);
+    QTest::mouseDClick(panel->viewport(), Qt::LeftButton);
+    QVERIFY(fenster->isVisible());
 }
 
 void TestKorrespondenzfenster::ftpOhnePasswort()
