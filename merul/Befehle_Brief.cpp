@@ -1,4 +1,5 @@
 #include "Befehle_Brief.h"
+#include "Fehlerausgabe.h"
 
 #include <Adressatdaten.h>
 #include <Briefe.h>
@@ -18,33 +19,9 @@
 
 namespace {
 
-// Every message goes to the error stream; questions get their cautious answer.
-class Meldungsausgabe : public platform::ScriptedInteraction
-{
-public:
-    explicit Meldungsausgabe(QTextStream &fehler) : m_fehler(fehler) {}
-
-    platform::Button message(const QString &text, platform::MessageKind kind, platform::Buttons buttons,
-                             const QString &title) override
-    {
-        m_fehler << QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
-        m_fehler.flush();
-        if (kind == platform::MessageKind::Confirmation) {
-            for (platform::Button b : {platform::Button::Cancel, platform::Button::No}) {
-                if (buttons.testFlag(b))
-                    return b;
-            }
-        }
-        return ScriptedInteraction::message(text, kind, buttons, title);
-    }
-
-private:
-    QTextStream &m_fehler;
-};
-
 // The database of `tabelle` opened as the main window opens it.
 struct Briefsitzung {
-    Meldungsausgabe antwort;
+    Fehlerausgabe antwort;
     TDM dm;
     bool offen = false;
 
