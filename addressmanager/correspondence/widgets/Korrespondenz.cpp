@@ -90,6 +90,9 @@ bool Korrespondenz::linkseite() const
 
 QString Korrespondenz::vorlagenordner() const
 {
+    // The shipped templates (with the order folders' text-field template) arrive with the
+    // first use of an extension.
+    VorlagenBereitstellen(VorlagenOrdner(), Textvorlagenendung());
     return VorlagenOrdner();
 }
 
@@ -195,7 +198,6 @@ void Korrespondenz::VorlagenMenueFuellen(QMenu *menue)
         return;
     }
     const QString tv = Textvorlagenendung();
-    VorlagenBereitstellen(vorlagenordner(), tv);
     const bool ohneOffice = platform::officeProgram().isEmpty();
     auto eintrag = [&](QMenu *ziel, const Vorlage &v) {
         QAction *a = ziel->addAction(QString(v.name).replace(u'&', QStringLiteral("&&")), this,
@@ -306,7 +308,6 @@ QString Korrespondenz::DokumentAusVorlage(const QString &vorlage)
 QString Korrespondenz::Standarddokument()
 {
     const QString tv = Textvorlagenendung();
-    VorlagenBereitstellen(vorlagenordner(), tv);
     return DokumentAusVorlage(Standardbrief(m_dm, vorlagenordner(), tv, dokumentordner()));
 }
 

@@ -121,7 +121,8 @@ TFormAuftragsDaten::TFormAuftragsDaten(const QString &dokumentordner, const QStr
     connect(vorlagen, &QPushButton::clicked, this, ordnerOeffnen);
     texte->addWidget(vorlagen);
     texte->addStretch();
-    erklaerung->setFixedWidth(300); // wrapped texts get their full height
+    erklaerung->setFixedWidth(300);
+    erklaerung->setMinimumHeight(texte->totalHeightForWidth(300)); // wrapped texts keep every line
     mitte->addWidget(erklaerung, 2);
     spalte->addLayout(mitte, 1);
 

@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -266,6 +267,8 @@ void TestKorrespondenzfenster::auftragsordner()
         dialog->findChild<QLineEdit *>(QStringLiteral("EditAuftrag"))->setText(QStringLiteral("A-17"));
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
+    // The first use of the templates: the shipped text-field template makes it an order folder.
+    QDir(VorlagenOrdner()).removeRecursively();
     k().dokumente()->auftragsKnopf()->click();
     const QString auftrag = AktuelleDatenbank().dokumenteOrdner + QStringLiteral("Müller Anna/A-17/");
     QCOMPARE(k().dokumentordner(), auftrag);
