@@ -351,6 +351,7 @@ void TFormMR::menueAufbauen()
                     [this] { listeBewegen(K::Letzter); });
 
     m_termine->menueAufbauen();
+    druckMenueAufbauen();
     optionenMenueAufbauen();
     korrespondenzAufbauen();
     programmMenueAufbauen();

@@ -31,6 +31,8 @@ class Korrespondenz;
 class Listenbereich;
 class TDM;
 class TForm19;
+class TFormBriefumschlag;
+class TFormTextFenster;
 class TerminSeiten;
 class Seitenpanel;
 class FeldBindung;
@@ -215,6 +217,15 @@ public:
     // Hands the database to the synchronisation program (with "/FTP /S" over FTP) and closes.
     void Synchronisieren(bool ueberFtp);
     void ExplorerDatenbankPfad();
+    // --- Printing ---------------------------------------------------------------------------
+    // "Briefumschlag/Etikett drucken...", "Adresse(n) drucken/exportieren..." and the text
+    // window, one instance per main window (created on first use).
+    void BriefumschlagEtikettDrucken();
+    void AdressenDrucken();
+    TFormTextFenster *textFenster();
+    bool textFensterOffen() const;
+    bool etikettenUmschlagSeite() override;
+
     // The menu "Optionen" (disabled in a backup or local copy).
     QMenu *optionenMenue() const { return m_optionen; }
 
@@ -290,6 +301,7 @@ private:
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
     void korrespondenzAufbauen();
+    void druckMenueAufbauen();
     bool untersatzGesperrt(const engine::DataSet &ds) const;
 
     TDM &m_dm;
@@ -357,4 +369,6 @@ private:
     bool m_ohneAdresse = false;
     bool m_rechtsEingeklappt = false; // folded away for lack of room, not by the user
     int m_listenBreite = 280;
+    QPointer<TFormTextFenster> m_textFenster;
+    QPointer<TFormBriefumschlag> m_umschlagDialog;
 };
