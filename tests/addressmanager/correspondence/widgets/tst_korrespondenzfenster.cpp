@@ -187,6 +187,15 @@ void TestKorrespondenzfenster::briefAusVorlagenmenue()
     QTreeWidget *liste = k().dokumente()->liste();
     QCOMPARE(liste->topLevelItemCount(), 1);
     QCOMPARE(liste->topLevelItem(0)->text(0), QStringLiteral("Angebot.odt"));
+
+    // The selected document as an e-mail attachment to the address.
+    QVERIFY(!k().EmailMitAnhang(QStringLiteral("Email"))); // nothing selected yet
+    liste->topLevelItem(0)->setSelected(true);
+    QVERIFY(k().EmailMitAnhang(QStringLiteral("Email")));
+    QCOMPARE(m_mails.size(), 1);
+    QCOMPARE(m_mails.first().to, QStringList{QStringLiteral("anna@example.de")});
+    QCOMPARE(m_mails.first().attachments, QStringList{ziel});
+    QVERIFY(m_mails.first().body.contains(QStringLiteral("\nAngebot.odt\n")));
 }
 
 void TestKorrespondenzfenster::alteVorlageOhneLibreOffice()
