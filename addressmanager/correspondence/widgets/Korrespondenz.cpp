@@ -282,7 +282,7 @@ void Korrespondenz::ordnerZuweisen()
     if (!m_dokumente)
         return;
     m_dokumente->setSeitentitel(Seitentitel(m_dm, 12));
-    m_dokumente->DocumenteScannen(m_ordner);
+    m_dokumente->DocumenteScannen(m_ordner, s == 12);
 }
 
 // --- letters ---------------------------------------------------------------------------------

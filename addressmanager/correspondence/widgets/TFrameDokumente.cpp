@@ -90,13 +90,15 @@ void TFrameDokumente::setSeitentitel(const QString &titel)
     titelAktualisieren();
 }
 
-void TFrameDokumente::DocumenteScannen(const QString &ordner)
+void TFrameDokumente::DocumenteScannen(const QString &ordner, bool auflisten)
 {
     m_ordner = PfadNormieren(ordner, true);
     m_pfad->setText(m_ordner);
     m_pfad->setToolTip(m_ordner);
     m_liste->setSortingEnabled(false);
     m_liste->clear();
+    if (!auflisten)
+        return;
     const QDir dir(m_ordner);
     QFileIconProvider symbole;
     const QFileInfoList eintraege =

@@ -18,8 +18,9 @@ class TFrameDokumente : public QWidget
 public:
     explicit TFrameDokumente(QWidget *parent = nullptr);
 
-    // Makes the folder the current document folder and lists it (DocumenteScannen).
-    void DocumenteScannen(const QString &ordner);
+    // Makes the folder the current document folder and, with `auflisten` (page 12 shown), lists
+    // it (DocumenteScannen).
+    void DocumenteScannen(const QString &ordner, bool auflisten = true);
     QString aktuellerOrdner() const { return m_ordner; }
     // The selected files (paths); folders are left out.
     QStringList markierteDateien() const;
