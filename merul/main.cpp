@@ -1,5 +1,6 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
+#include "Befehle_Ausgabe.h"
 #include "Befehle_Brief.h"
 #include "Befehle_DM.h"
 #include "Befehle_Druck.h"
@@ -44,6 +45,9 @@ QList<Befehl> befehle()
         BefehlMailto(),
         BefehlDrucken(),
         BefehlZeilen(),
+        BefehlAdressat(),
+        BefehlExport(),
+        BefehlWaehlen(),
     };
 }
 

@@ -31,6 +31,7 @@ class Korrespondenz;
 class Listenbereich;
 class TDM;
 class TForm19;
+class Funktionsbereich;
 class TFormBriefumschlag;
 class TFormTextFenster;
 class TerminSeiten;
@@ -229,6 +230,9 @@ public:
     // The menu "Optionen" (disabled in a backup or local copy).
     QMenu *optionenMenue() const { return m_optionen; }
 
+    // Function buttons, the current addressee, export and dialling of the window.
+    Funktionsbereich *funktionen() const { return m_funktionen; }
+
     // Status-bar panel texts 0..5 (date, record-type filter, list name, counts, record
     // number, path of the active table).
     QString statusText(int panel) const;
@@ -342,6 +346,7 @@ private:
     TerminSeiten *m_termine = nullptr;
     Korrespondenz *m_korrespondenz = nullptr;
     QMenu *m_optionen = nullptr;
+    Funktionsbereich *m_funktionen = nullptr;
 
     QSplitter *m_teiler = nullptr;
     QWidget *m_links = nullptr;
