@@ -1,6 +1,7 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
 #include "Befehle_Ausgabe.h"
+#include "Befehle_Brief.h"
 #include "Befehle_DM.h"
 #include "Befehle_Druck.h"
 #include "Befehle_Paradox.h"
@@ -39,6 +40,9 @@ QList<Befehl> befehle()
         BefehlTermine(),
         BefehlAltern(),
         BefehlImportParadox(),
+        BefehlBrief(),
+        BefehlSerienbrief(),
+        BefehlMailto(),
         BefehlDrucken(),
         BefehlZeilen(),
         BefehlAdressat(),
