@@ -1,0 +1,164 @@
+// Changes that write several table files of the database in one transaction.
+
+#include "DM1.h"
+#include "DM1_p.h"
+
+#include "DataSet.h"
+#include "Identifikation.h"
+#include "TableGroup.h"
+#include "UserInteraction.h"
+
+#include <optional>
+
+using engine::DataSet;
+
+TDM::Buchung::Buchung(TDM &dm)
+    : m_dm(dm)
+{
+    if (dm.d->buchung) {
+        m_aeussere = dm.d->buchung;
+        return;
+    }
+    const DatenbankPfade &p = AktuelleDatenbank();
+    m_gruppe = std::make_unique<engine::TableGroup>(dm.m_ordner + dm.m_datei);
+    m_gruppe->attach(QStringLiteral("u"), dm.m_ordner + p.unterTabelle);
+    m_gruppe->attach(QStringLiteral("n"), dm.m_ordner + p.notizenTabelle);
+    m_gruppe->attach(QStringLiteral("d"), dm.m_ordner + p.deleteTabelle);
+    for (DataSet *ds : {dm.Table1.get(), dm.TableA.get(), dm.TableA2.get(), dm.TableU.get(), dm.TableU2.get(), dm.TableN.get()}) {
+        if (ds->isActive())
+            m_gruppe->join(*ds);
+    }
+    dm.d->buchung = this;
+}
+
+TDM::Buchung::~Buchung()
+{
+    if (m_aeussere) {
+        if (!m_fertig)
+            m_aeussere->m_verdorben = true;
+        return;
+    }
+    if (m_fertig)
+        return;
+    m_dm.d->buchung = nullptr;
+    m_gruppe.reset(); // rolls back; the data sets read what is stored
+    for (const auto &schritt : std::as_const(m_nachRuecknahme)) {
+        try {
+            schritt();
+        } catch (...) {
+        }
+    }
+}
+
+engine::TableGroup &TDM::Buchung::gruppe()
+{
+    return *aeussere().m_gruppe;
+}
+
+void TDM::Buchung::abschliessen()
+{
+    if (m_aeussere) {
+        m_fertig = true;
+        if (m_aeussere->m_verdorben)
+            throw engine::Abort();
+        return;
+    }
+    if (m_verdorben)
+        throw engine::Abort();
+    m_gruppe->commit();
+    m_fertig = true;
+    m_dm.d->buchung = nullptr;
+    m_gruppe.reset();
+    for (const auto &schritt : std::as_const(m_nachAbschluss))
+        schritt();
+}
+
+void TDM::Buchung::nachAbschluss(std::function<void()> schritt)
+{
+    aeussere().m_nachAbschluss.append(std::move(schritt));
+}
+
+void TDM::Buchung::nachRuecknahme(std::function<void()> schritt)
+{
+    aeussere().m_nachRuecknahme.append(std::move(schritt));
+}
+
+bool TDM::Vorgang(const std::function<bool()> &schritte)
+{
+    try {
+        Buchung buchung(*this);
+        if (!schritte())
+            return false;
+        buchung.abschliessen();
+        return true;
+    } catch (const engine::EngineError &e) {
+        if (!d->fehlerStill)
+            platform::meldung(e.message(), platform::MessageKind::Error);
+    } catch (const engine::Abort &) {
+    }
+    return false;
+}
+
+bool TDM::AnstehendePosten(const QList<DataSet *> &datensaetze)
+{
+    const bool ok = Vorgang([&] {
+        for (DataSet *ds : datensaetze) {
+            if (ds->isActive() && ds->isEditing())
+                ds->checkBrowseMode();
+        }
+        return true;
+    });
+    if (!ok) {
+        for (DataSet *ds : datensaetze) {
+            if (ds->isActive() && ds->isEditing())
+                ds->cancel();
+        }
+    }
+    return ok;
+}
+
+// Every post of a key data set runs in a Buchung: the details it brings along (a moving
+// master posts their pending changes) and the identifier check over the four files are part
+// of it. A link record is saved together with the sub-record pointing at it.
+void TDM::MitBuchungPosten(DataSet &ds, const std::function<void()> &posten)
+{
+    std::optional<Buchung> buchung;
+    try {
+        buchung.emplace(*this);
+    } catch (const engine::EngineError &e) {
+        if (!d->fehlerStill)
+            platform::meldung(e.message(), platform::MessageKind::Error);
+        if (ds.isEditing())
+            ds.cancel();
+        throw engine::Abort();
+    }
+    posten();
+    if (&ds == TableA.get() && TableU->isActive() && TableU->isEditing())
+        TableU->post();
+    else if (&ds == TableA2.get() && TableU2->isActive() && TableU2->isEditing())
+        TableU2->post();
+    try {
+        buchung->abschliessen();
+    } catch (const engine::EngineError &e) {
+        if (!d->fehlerStill)
+            platform::meldung(e.message(), platform::MessageKind::Error);
+        throw engine::Abort();
+    }
+}
+
+// Identifiers of main records, link records, sub-records and notes share the deletion log:
+// a new one must not occur in any of the four files. The check holds their write locks.
+void TDM::KennungenAbgleichen()
+{
+    const DatenbankPfade &p = AktuelleDatenbank();
+    const QString haupt = m_ordner + m_datei;
+    const QString unter = m_ordner + p.unterTabelle;
+    const QString notizen = m_ordner + p.notizenTabelle;
+    const QString protokoll = m_ordner + p.deleteTabelle;
+    const auto neu = [] { return NeueIdentifikation(); };
+    for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get()})
+        ds->setUniqueField(QStringLiteral("ID_0"), neu, {unter, notizen, protokoll});
+    for (DataSet *ds : {TableU.get(), TableU2.get()})
+        ds->setUniqueField(QStringLiteral("ID_0"), neu, {haupt, notizen, protokoll});
+    TableN->setUniqueField(QStringLiteral("ID_0"), neu, {haupt, unter, protokoll});
+}
