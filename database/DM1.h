@@ -273,6 +273,8 @@ private:
     void UntersatzLoeschenSchreiben(engine::DataSet &u, qint64 zeile);
     void LoeschprotokollAuffrischen();
     void MitBuchungPosten(engine::DataSet &ds, const std::function<void()> &posten);
+    void PostAbschliessen(engine::DataSet &ds);
+    void PostAbschliessen(engine::DataSet &ds, Buchung &buchung);
     void KennungenAbgleichen();
     void SeitenBeschriftungenFuellen(engine::DataSet &t);
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);

@@ -12,8 +12,9 @@
 
 using engine::DataSet;
 
-TDM::Buchung::Buchung(TDM &dm)
+TDM::Buchung::Buchung(TDM &dm, const DataSet *fuerPost)
     : m_dm(dm)
+    , m_fuerPost(fuerPost)
 {
     if (dm.d->buchung) {
         m_aeussere = dm.d->buchung;
@@ -119,12 +120,12 @@ bool TDM::AnstehendePosten(const QList<DataSet *> &datensaetze)
 
 // Every post of a key data set runs in a Buchung: the details it brings along (a moving
 // master posts their pending changes) and the identifier check over the four files are part
-// of it. A link record is saved together with the sub-record pointing at it.
+// of it.
 void TDM::MitBuchungPosten(DataSet &ds, const std::function<void()> &posten)
 {
     std::optional<Buchung> buchung;
     try {
-        buchung.emplace(*this);
+        buchung.emplace(*this, &ds);
     } catch (const engine::EngineError &e) {
         if (!d->fehlerStill)
             platform::meldung(e.message(), platform::MessageKind::Error);
@@ -133,12 +134,27 @@ void TDM::MitBuchungPosten(DataSet &ds, const std::function<void()> &posten)
         throw engine::Abort();
     }
     posten();
+    if (!buchung->fertig())
+        PostAbschliessen(ds, *buchung);
+}
+
+// Once the record and what it brought along are written, the post's own Buchung commits,
+// before the after-post work, which holds no lock of the files. A link record is saved
+// together with the sub-record pointing at it.
+void TDM::PostAbschliessen(DataSet &ds)
+{
+    if (d->buchung && d->buchung->istFuerPost(ds))
+        PostAbschliessen(ds, *d->buchung);
+}
+
+void TDM::PostAbschliessen(DataSet &ds, Buchung &buchung)
+{
     if (&ds == TableA.get() && TableU->isActive() && TableU->isEditing())
         TableU->post();
     else if (&ds == TableA2.get() && TableU2->isActive() && TableU2->isEditing())
         TableU2->post();
     try {
-        buchung->abschliessen();
+        buchung.abschliessen();
     } catch (const engine::EngineError &e) {
         if (!d->fehlerStill)
             platform::meldung(e.message(), platform::MessageKind::Error);

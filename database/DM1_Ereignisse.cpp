@@ -88,10 +88,14 @@ void TDM::EreignisseVerbinden()
         };
     }
 
-    Table1->afterPost = [this](DataSet &ds) { NachHauptsatzPost(ds, false); };
+    Table1->afterPost = [this](DataSet &ds) {
+        PostAbschliessen(ds);
+        NachHauptsatzPost(ds, false);
+    };
     Table1->afterDelete = [this](DataSet &ds) { NachHauptsatzPost(ds, true); };
     for (DataSet *ds : {TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get(), Table_Absender.get()}) {
         ds->afterPost = [this](DataSet &u) {
+            PostAbschliessen(u);
             if (Table1->isActive() && !Table1->isEmpty())
                 historieMerken(Table1->asString(QStringLiteral("ID_0")));
             FeldVeriegelungFuer(u);

@@ -50,7 +50,8 @@ class TDM::Buchung
 {
 public:
     // Throws engine::EngineError when the files cannot take part (missing, damaged, locked).
-    explicit Buchung(TDM &dm);
+    // `fuerPost`: the data set whose post it carries (see TDM::PostAbschliessen).
+    explicit Buchung(TDM &dm, const engine::DataSet *fuerPost = nullptr);
     // Rolls back unless committed: the data sets show the stored records again.
     ~Buchung();
     Buchung(const Buchung &) = delete;
@@ -66,10 +67,13 @@ public:
     // rollback.
     void nachAbschluss(std::function<void()> schritt);
     void nachRuecknahme(std::function<void()> schritt);
+    bool istFuerPost(const engine::DataSet &ds) const { return !m_aeussere && m_fuerPost == &ds; }
+    bool fertig() const { return m_fertig; }
 
 private:
     Buchung &aeussere() { return m_aeussere ? *m_aeussere : *this; }
     TDM &m_dm;
+    const engine::DataSet *m_fuerPost;
     Buchung *m_aeussere = nullptr;
     std::unique_ptr<engine::TableGroup> m_gruppe;
     bool m_fertig = false;

@@ -488,7 +488,6 @@ public:
     {
         if (!uniqueField.isEmpty() && !newGroup->hasBegun())
             ensureUniqueIndex(); // later, the group's lock would keep the own connection out
-        resetStatements();
         ownConnection = std::move(connection);
         connection = std::move(shared);
         group = newGroup;
@@ -499,19 +498,18 @@ public:
 
     void leaveGroup()
     {
-        resetStatements();
         connection = std::move(ownConnection);
         group = nullptr;
         sourceChanged();
     }
 
+    // The records read so far are the same through either connection; only the statements,
+    // prepared on one of them, go.
     void sourceChanged()
     {
+        fullRowStatement.reset();
         orderStatement.reset();
-        window.setSource(connection.get(), orderColumns);
-        window.setTable(dataTable());
-        windowSlot.fill(-1, fields.size());
-        keysChanged();
+        window.setConnection(connection.get(), dataTable());
     }
 
     // After a group rolled back: what the data set read or wrote in it is gone.

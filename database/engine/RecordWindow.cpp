@@ -27,9 +27,12 @@ QString quotedList(const QStringList &columns)
 RecordWindow::RecordWindow() : m_table(QLatin1String(kDataTable)) {}
 RecordWindow::~RecordWindow() = default;
 
-void RecordWindow::setTable(const QString &table)
+void RecordWindow::setConnection(SqliteConnection *connection, const QString &table)
 {
-    release();
+    m_scan.reset();
+    m_scanSql.clear();
+    m_byKey.reset();
+    m_connection = connection;
     m_table = table;
 }
 

@@ -30,8 +30,9 @@ public:
 
     // Connection and order of the data set; forgets columns, rows and statements.
     void setSource(SqliteConnection *connection, const QStringList &orderColumns);
-    // The data table as statements name it ("daten", or schema-qualified within a group).
-    void setTable(const QString &table);
+    // Another connection to the same file (a group's), with the data table as it names it
+    // there: the rows read so far stay.
+    void setConnection(SqliteConnection *connection, const QString &table);
     // Forgets the rows (keys or records changed).
     void clear();
     // Forgets rows and statements (before the connection closes).
