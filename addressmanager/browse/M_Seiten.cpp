@@ -544,22 +544,22 @@ LoeschErgebnis AdressenLoeschen(TDM &dm, const QStringList &eintraege, bool mitO
         const QString id = eintrag.section(QStringLiteral("###"), 0, 0).trimmed();
         if (id.isEmpty() || !h.locate(QStringLiteral("ID_0"), id))
             continue;
-        if (mitOrdner) {
-            const QString ordner = Personenordner(h);
-            if (QDir(ordner).exists()) {
-                if (PersonenordnerGeteilt(dm, id, ordner))
-                    ergebnis.ordnerBehalten << ordner;
-                else if (!QFile::moveToTrash(ordner))
-                    QDir(ordner).removeRecursively();
-            }
+        QString ordner = mitOrdner ? Personenordner(h) : QString();
+        if (!ordner.isEmpty() && QDir(ordner).exists() && PersonenordnerGeteilt(dm, id, ordner)) {
+            ergebnis.ordnerBehalten << ordner;
+            ordner.clear();
         }
+        // Folder and pictures go once the record is gone: a refused delete keeps them.
+        if (!dm.Loeschen(h))
+            continue;
+        ergebnis.geloescht << id;
+        if (!ordner.isEmpty() && QDir(ordner).exists() && !QFile::moveToTrash(ordner))
+            QDir(ordner).removeRecursively();
         const QString bilder = AktuelleDatenbank().bilderOrdner;
         for (const QString &bild : {bilder + id + QStringLiteral(".jpg"), bilder + id + QStringLiteral("_m.jpg")}) {
             if (QFileInfo::exists(bild))
                 QFile::remove(bild);
         }
-        if (dm.Loeschen(h))
-            ergebnis.geloescht << id;
     }
     return ergebnis;
 }
