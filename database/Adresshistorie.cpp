@@ -15,14 +15,26 @@ QString Adresshistorie::Eintrag(const QDateTime &zeit, const QString &id0, const
         .leftJustified(kEintragLaenge, QLatin1Char('A'));
 }
 
+namespace {
+
+// Position of the "_" after the identifier (which begins at character 16); identifiers of
+// any length are read, not only the usual 16 digits.
+qsizetype idEnde(const QString &eintrag)
+{
+    const qsizetype ende = eintrag.indexOf(QLatin1Char('_'), 15);
+    return ende < 0 ? eintrag.size() : ende;
+}
+
+} // namespace
+
 QString Adresshistorie::IdAus(const QString &eintrag)
 {
-    return eintrag.mid(15, 16).trimmed();
+    return eintrag.mid(15, idEnde(eintrag) - 15).trimmed();
 }
 
 QString Adresshistorie::BuchstabeAus(const QString &eintrag)
 {
-    return eintrag.mid(32, 1);
+    return eintrag.mid(idEnde(eintrag) + 1, 1);
 }
 
 void Adresshistorie::LetzterSatz(const QString &id0, const QString &seitenBuchstabe, bool mitSeite,
@@ -36,9 +48,9 @@ void Adresshistorie::LetzterSatz(const QString &id0, const QString &seitenBuchst
         m_auswahl = int(m_eintraege.size()) - 1;
         return;
     }
-    // Characters 16 to 33 (with the page) or 16 to 31 (the identifier alone).
-    const int laenge = mitSeite ? 18 : 16;
-    if (m_eintraege.at(m_auswahl).mid(15, laenge) == neu.mid(15, laenge)) {
+    // The same record (and page, with mitSeite) as the selected entry replaces it.
+    const QString &alt = m_eintraege.at(m_auswahl);
+    if (IdAus(alt) == IdAus(neu) && (!mitSeite || BuchstabeAus(alt) == BuchstabeAus(neu))) {
         m_eintraege[m_auswahl] = neu;
         return;
     }

@@ -16,9 +16,10 @@ public:
     static constexpr int kHoechstens = 50;
 
     static QString Eintrag(const QDateTime &zeit, const QString &id0, const QString &seitenBuchstabe);
-    // Characters 16 to 31: the address's ID_0.
+    // From character 16 to the next "_": the address's ID_0 (16 digits as a rule, but any
+    // length is read).
     static QString IdAus(const QString &eintrag);
-    // Characters 33 on: the page letter ("A" for an entry without one).
+    // The letter after the identifier: the page letter ("A" for an entry without one).
     static QString BuchstabeAus(const QString &eintrag);
 
     // Records a visit (LetzterSatz): appended when nothing is selected; the selected entry

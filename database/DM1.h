@@ -47,10 +47,10 @@ public:
     void setBeobachter(TDMBeobachter *beobachter); // not owned; nullptr = no window
     TDMBeobachter &beobachter();
 
-    // Application title used in captions and messages ("MerulPro").
+    // Application title used in captions and messages ("MerulinPro Z2014.03").
     QString anwendungstitel() const { return m_anwendungstitel; }
     void setAnwendungstitel(const QString &titel) { m_anwendungstitel = titel; }
-    // The program's settings key, "Software\Velbrin\MerulPro".
+    // The program's settings key, "Software\Velbrin\Merulin".
     QString programmschluessel() const { return m_programmschluessel; }
     void setProgrammschluessel(const QString &schluessel) { m_programmschluessel = schluessel; }
 
@@ -159,8 +159,24 @@ public:
 
     // The current main record into the favourites list of the lists folder.
     bool FavoritenAdd();
-    // Opens a stored list (a table file of the lists folder) as the current result list.
+    // Loads a stored list (a table file of the lists folder) as the current result list: a
+    // copy in this process's work folder is shown, the stored file stays as it is.
     bool ListeLaden(const QString &datei);
+    // Opens a stored list in place: removing rows from the list changes the stored file.
+    bool ListeOeffnen(const QString &datei);
+    // The list run: runs a local-SQL statement on the current database and copies its result
+    // into the work table `datei` of this process (replaced, or appended to when `anhaengen`
+    // and it exists), on which `ziel` is opened again. An engine error is shown and gives
+    // false; `ziel` keeps the list it had.
+    bool QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen,
+                      const QString &datei = QStringLiteral("temp_liste.db"));
+    // The same with a result of its own (opened here; an engine error gives false silently
+    // when `still`, so that the caller can take another way).
+    bool QuerySAction(engine::DataSet &ziel, engine::DataSet &quelle, bool anhaengen, const QString &datei, bool still);
+    // Path of a work table of this process ("temp_liste.db", "show_Liste.db", ...).
+    QString arbeitstabelle(const QString &datei);
+    // The history for the steps "Vorheriger" and "Folgender".
+    Adresshistorie &historie();
 
     // Post and delete as a command does them: a refusal by a rule (engine::Abort) cancels
     // the pending change and gives false.
@@ -187,6 +203,19 @@ public:
     // forced, every file it lacks; unforced, only when the folder holds no file at all.
     // Returns whether something was restored. Nothing in backup-copy mode.
     bool SystemtabellenErsetzen(bool erzwingen);
+    // The display name of a field: the user's caption from S_TabDef for "Feld..." fields of
+    // the current page, the field name otherwise.
+    QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
+    // This process's folder of work tables (result and lookup lists); ends with "/".
+    QString arbeitsOrdner();
+
+    // --- Journal (page 9, letter "B") ----------------------------------------------------
+    // What writes into the journal when its user value is "J".
+    enum class JournalArt { Email, Dokument, Anruf }; // "FortlaufendMail", "...Dok", "...Anruf"
+    static bool JournalEingeschaltet(JournalArt art);
+    // Appends a journal entry to the current main record: Bezeichnung = aktion + ", " +
+    // computer + ", " + user, Sonstiges = detail, Datum now. False without a main record.
+    bool JournalEintrag(const QString &aktion, const QString &detail = QString());
 
     // The main-record rules on a data set of another main table (conversions and rebuilds):
     // the new-record defaults with record kind "H" on insertion and the posting rules
@@ -225,7 +254,6 @@ private:
     QList<engine::DataSet *> alleDatensaetze() const;
     QList<engine::DataSet *> systemDatensaetze() const;
     void EreignisseVerbinden();
-    QString arbeitsOrdner();
 
     // opening
     bool NeuAnlegen(const QString &ordner, const QString &name);
@@ -246,6 +274,7 @@ private:
     void HistorieLaden();
     void HistorieSpeichern();
     void ErgebnislisteAufbauen();
+    bool listeZeigen(const QString &ordner, const QString &datei);
     void VorlagenAuffrischen();
     void SteuersatzLesen();
     void SteuersatzSchreiben();
@@ -280,7 +309,6 @@ private:
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 
     // locks
-    QString feldBeschriftung(const engine::DataSet &ds, const QString &feld) const;
     bool istPasswortfeld(const engine::DataSet &ds, const QString &feld) const;
     void sperren(const engine::DataSet &ds, const QString &feld, bool an);
     void notizsperreSetzen(const engine::DataSet &ds, bool an);

@@ -2,6 +2,7 @@
 
 #include "DM1.h"
 #include "DM1_p.h"
+#include "M_Web.h"
 
 #include "DataSet.h"
 #include "FieldValue.h"
@@ -424,9 +425,10 @@ void TDM::InternetFavoritSchreiben(DataSet &ds)
         + AktuelleDatenbank().name + QLatin1Char('/');
     if (!QDir().mkpath(ordner))
         return;
-    QFile datei(ordner + ds.asString(QStringLiteral("Suchfeld")).trimmed() + QStringLiteral(".url"));
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        datei.write(QByteArray("[InternetShortcut]\r\nURL=") + adresse.toUtf8() + "\r\n");
+    // Suchfeld holds no characters a file name may not have; an empty one names no file.
+    const QString name = ds.asString(QStringLiteral("Suchfeld")).trimmed();
+    if (!name.isEmpty() && !name.startsWith(QLatin1Char('.')))
+        InternetVerknuepfungSchreiben(ordner + name + QStringLiteral(".url"), adresse);
 }
 
 void TDM::UntersatzVervollstaendigen(DataSet &u)

@@ -1,13 +1,17 @@
-// The favourites and stored lists of the lists folder.
+// The list run, the favourites and the stored lists of the lists folder.
 
 #include "DM1.h"
 #include "DM1_p.h"
 
+#include "BatchCopy.h"
 #include "DataSet.h"
+#include "M_Tabelle.h"
+#include "Query.h"
 #include "Schema.h"
 #include "Table.h"
 #include "UserInteraction.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 bool TDM::FavoritenAdd()
@@ -42,10 +46,35 @@ bool TDM::ListeLaden(const QString &datei)
     const QFileInfo info(datei);
     if (!info.exists())
         return false;
+    const QString kopie = arbeitstabelle(info.fileName());
+    if (QFileInfo(kopie) != info) {
+        // A copy of the table file alone: list tables consist of that one file.
+        try {
+            if (Table_Liste->isActive() && QFileInfo(Table_Liste->filePath()) == QFileInfo(kopie))
+                Table_Liste->close();
+            engine::Table(info.absoluteFilePath()).backupTo(kopie);
+        } catch (const engine::EngineError &e) {
+            platform::meldung(e.message(), platform::MessageKind::Error);
+            return false;
+        }
+    }
+    return listeZeigen(arbeitsOrdner(), info.fileName());
+}
+
+bool TDM::ListeOeffnen(const QString &datei)
+{
+    const QFileInfo info(datei);
+    return info.exists() && listeZeigen(info.absolutePath() + QLatin1Char('/'), info.fileName());
+}
+
+// Shows a list table file as the result list, with the main record following it.
+bool TDM::listeZeigen(const QString &ordner, const QString &datei)
+{
     d->listeFolgt = false;
     try {
         Table_Liste->close();
-        Table_Liste->setTable(info.absolutePath() + QLatin1Char('/'), info.fileName());
+        Table_Liste->setFiltered(false);
+        Table_Liste->setTable(ordner, datei);
         Table_Liste->open();
     } catch (const engine::EngineError &e) {
         d->listeFolgt = true;
@@ -55,4 +84,68 @@ bool TDM::ListeLaden(const QString &datei)
     d->listeFolgt = true;
     ListeGefolgt();
     return true;
+}
+
+QString TDM::arbeitstabelle(const QString &datei)
+{
+    return arbeitsOrdner() + datei;
+}
+
+Adresshistorie &TDM::historie()
+{
+    return d->historie;
+}
+
+bool TDM::QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen, const QString &datei)
+{
+    if (m_ordner.isEmpty())
+        return false;
+    QueryS->close();
+    QueryS->setFolder(m_ordner);
+    QueryS->setSql(sql);
+    const bool ok = QuerySAction(ziel, *QueryS, anhaengen, datei, false);
+    if (!ok && !QueryS->isActive())
+        QueryS->setSql(QString());
+    return ok;
+}
+
+bool TDM::QuerySAction(engine::DataSet &ziel, engine::DataSet &quelle, bool anhaengen, const QString &datei, bool still)
+{
+    const QString ordner = arbeitsOrdner();
+    try {
+        quelle.open();
+    } catch (const engine::EngineError &e) {
+        quelle.close();
+        if (!still)
+            platform::meldung(e.message(), platform::MessageKind::Error);
+        return false;
+    }
+    const bool dazu = anhaengen && QFileInfo::exists(engine::resolveTableFile(ordner, datei));
+    const bool folgt = d->listeFolgt;
+    if (&ziel == Table_Liste.get())
+        d->listeFolgt = false;
+    bool ok = true;
+    try {
+        ziel.close();
+        engine::BatchCopy::copy(quelle, ordner, datei,
+                                dazu ? engine::BatchCopy::Mode::Append : engine::BatchCopy::Mode::Create,
+                                ListenlaufFortschritt(QStringLiteral("Adressliste")));
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), platform::MessageKind::Error);
+        ok = false;
+    }
+    quelle.close();
+    try {
+        if (ok || QFileInfo::exists(engine::resolveTableFile(ordner, datei))) {
+            ziel.setTable(ordner, datei);
+            ziel.open();
+        }
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), platform::MessageKind::Error);
+        ok = false;
+    }
+    d->listeFolgt = folgt;
+    if (&ziel == Table_Liste.get() && ok)
+        ListeGefolgt();
+    return ok;
 }

@@ -16,6 +16,7 @@
 #include "Query.h"
 #include "Schema.h"
 #include "Session.h"
+#include "TabellenErsetzen.h"
 #include "Table.h"
 #include "Clock.h"
 #include "FileLock.h"
@@ -402,6 +403,8 @@ void TDM::TableOpen(bool neuOeffnen)
         return;
     }
     beobachter().problemPanelZeigen(false);
+    // A copy back the synchronisation program could not finish is completed first.
+    ErsetzenAbschliessen(m_ordner);
 
     if (!dateiVorhanden(m_ordner, m_datei)) {
         const DatenbankPfade p = DatenbankPfadeErmitteln(m_ordner, m_datei, m_programmschluessel);

@@ -48,7 +48,7 @@ struct DatenbankPfade {
 
 // Resolves all paths of the database whose main table is `ordner` + `haupttabelle`: reads
 // the moved lookup, system-tables and documents folders from the program key
-// (`programmschluessel`, e.g. "Software\Velbrin\MerulPro", section "Datei"), the local-copy,
+// (`programmschluessel`, e.g. "Software\Velbrin\Merulin", section "Datei"), the local-copy,
 // template and mail-merge folders from the user values, and the per-database settings.
 // Creates the shared data, backup and lists folders unless in backup-copy mode.
 DatenbankPfade DatenbankPfadeErmitteln(const QString &ordner, const QString &haupttabelle,

@@ -3,6 +3,7 @@
 #include "M_Operation.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "IniFile.h"
 
@@ -70,6 +71,18 @@ QString URLausVerknuepfung(const QString &datei)
 {
     return platform::IniFile(datei).readString(QStringLiteral("InternetShortcut"),
                                                QStringLiteral("URL"));
+}
+
+bool InternetVerknuepfungSchreiben(const QString &datei, const QString &adresse)
+{
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // One line each: a line break in the address would start a key of its own.
+    QString url = adresse.trimmed();
+    url.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    f.write(QByteArray("[InternetShortcut]\nURL=") + url.toUtf8() + '\n');
+    return f.commit();
 }
 
 QString PfadMitPlus(const QString &pfad)

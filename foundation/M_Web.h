@@ -8,6 +8,9 @@
 QString URLKodieren(const QString &text, bool leerAlsPlus);
 // The "URL" entry of section "InternetShortcut".
 QString URLausVerknuepfung(const QString &datei);
+// Writes (replaces) an Internet shortcut: "[InternetShortcut]" and "URL=" + address, UTF-8,
+// the form browsers and the desktop's file type for ".url" files read. False when it failed.
+bool InternetVerknuepfungSchreiben(const QString &datei, const QString &adresse);
 // Blanks become "+" when the path names an existing file (keeps a dropped path one word).
 QString PfadMitPlus(const QString &pfad);
 // The word around the caret (bounded by blanks and line ends), or empty when the caret is at

@@ -3,6 +3,7 @@
 #include "Befehle_DM.h"
 #include "Befehle_Paradox.h"
 #include "Befehle_Schema.h"
+#include "Befehle_Suche.h"
 #include "Befehle_Termin.h"
 
 #include <Abort.h>
@@ -29,6 +30,8 @@ QList<Befehl> befehle()
         BefehlLoeschen(),
         BefehlZeigen(),
         BefehlUnter(),
+        BefehlSuche(),
+        BefehlListe(),
         BefehlFeiertage(),
         BefehlWoche(),
         BefehlTermine(),

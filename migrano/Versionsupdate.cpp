@@ -73,7 +73,8 @@ QString Versionsupdate::StandardZielOrdner(const QString &alteTabelle)
 
 QString Versionsupdate::AdressprogrammSchluessel()
 {
-    return QStringLiteral("Software\\Velbrin\\MerulPro");
+    // The address manager's settings key: it opens the converted database at its next start.
+    return QStringLiteral("Software\\Velbrin\\Merulin");
 }
 
 bool Versionsupdate::AdressprogrammStarten()

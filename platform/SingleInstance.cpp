@@ -3,6 +3,7 @@
 
 #include "SettingsStore.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QLocalServer>
@@ -76,7 +77,12 @@ QString SingleInstance::serverName(const QString &programName)
 {
     QString safe = programName;
     safe.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return QStringLiteral("Velbrin-") + safe + QLatin1Char('-') + userName();
+    // A start with another settings folder works on other settings (and hands over through
+    // another "Mutex"): it is an instance of its own.
+    const QByteArray ordner = SettingsStore::rootFolder().toUtf8();
+    const QByteArray kennung = QCryptographicHash::hash(ordner, QCryptographicHash::Sha1).toHex().left(12);
+    return QStringLiteral("Velbrin-") + safe + QLatin1Char('-') + userName() + QLatin1Char('-')
+        + QString::fromLatin1(kennung);
 }
 
 void SingleInstance::claim()

@@ -9,8 +9,8 @@ class QLocalServer;
 
 namespace platform {
 
-// One running instance per user and program. The first start listens on a local socket named
-// after the program and the user; a later start finds it, hands over its command line
+// One running instance per user, program and settings folder. The first start listens on a
+// local socket named after the program, the user and the settings folder; a later start finds it, hands over its command line
 // (handOver) and ends. A socket left behind by a crashed first instance is removed.
 //
 //     SingleInstance instance(QStringLiteral("MerulPro"));
@@ -35,7 +35,7 @@ public:
     // handles the command line) clears "Mutex" once it has acted on it.
     bool handOver(const QStringList &arguments, int timeoutMs = 5000);
 
-    // The socket name for a program of the current user.
+    // The socket name for a program of the current user and settings folder.
     static QString serverName(const QString &programName);
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "FeldHinweise.h"
+#include "VerknuepfungsAuswahl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,8 +36,12 @@ FeldBindung::FeldBindung(TDM &dm, DataSet *datensatz, const QString &feld, QWidg
     } else if (auto *haken = qobject_cast<QCheckBox *>(widget)) {
         connect(haken, &QCheckBox::clicked, this, [this](bool an) { wertUebernehmen(an); });
     } else if (auto *auswahl = qobject_cast<QComboBox *>(widget)) {
-        connect(auswahl, &QComboBox::activated, this,
-                [this, auswahl](int index) { wertUebernehmen(auswahl->itemData(index)); });
+        connect(auswahl, &QComboBox::activated, this, [this, auswahl](int index) {
+            auto *verknuepfung = qobject_cast<VerknuepfungsAuswahl *>(auswahl);
+            if (verknuepfung && verknuepfung->vorDerWahl)
+                verknuepfung->vorDerWahl();
+            wertUebernehmen(auswahl->itemData(index));
+        });
     }
     anzeigen();
 }
@@ -44,6 +49,25 @@ FeldBindung::FeldBindung(TDM &dm, DataSet *datensatz, const QString &feld, QWidg
 FeldBindung::~FeldBindung()
 {
     m_ds->removeListener(m_beobachter);
+}
+
+void FeldBindung::setNurLesen(bool nurLesen)
+{
+    m_nurLesen = nurLesen;
+    anzeigen();
+}
+
+void FeldBindung::setDatensatz(DataSet *datensatz)
+{
+    if (!datensatz || datensatz == m_ds)
+        return;
+    m_ds->removeListener(m_beobachter);
+    m_ds = datensatz;
+    m_beobachter = m_ds->addListener([this](DataSet &, DataSet::Change) {
+        if (!m_schreibt)
+            anzeigen();
+    });
+    anzeigen();
 }
 
 QString FeldBindung::anzeigeText() const
@@ -60,7 +84,7 @@ void FeldBindung::anzeigen()
     m_zeigt = true;
     const QString text = anzeigeText();
     const bool vorhanden = m_ds->isActive() && m_ds->hasField(m_feld);
-    const bool gesperrt = vorhanden && m_dm.feldGesperrt(*m_ds, m_feld);
+    const bool gesperrt = m_nurLesen || (vorhanden && m_dm.feldGesperrt(*m_ds, m_feld));
     if (auto *zeile = qobject_cast<QLineEdit *>(m_widget)) {
         if (zeile->text() != text)
             zeile->setText(text);
@@ -73,6 +97,8 @@ void FeldBindung::anzeigen()
         memo->setReadOnly(gesperrt);
     } else if (auto *haken = qobject_cast<QCheckBox *>(m_widget)) {
         haken->setChecked(vorhanden && !text.isEmpty() && m_ds->asBoolean(m_feld));
+    } else if (auto *verknuepfung = qobject_cast<VerknuepfungsAuswahl *>(m_widget)) {
+        verknuepfung->wertZeigen(text);
     } else if (auto *auswahl = qobject_cast<QComboBox *>(m_widget)) {
         const int index = auswahl->findData(text);
         if (index < 0 && !text.isEmpty()) {
@@ -88,7 +114,7 @@ void FeldBindung::anzeigen()
 
 bool FeldBindung::bearbeitungBeginnen()
 {
-    if (!m_ds->isActive() || !m_ds->hasField(m_feld) || m_dm.feldGesperrt(*m_ds, m_feld))
+    if (m_nurLesen || !m_ds->isActive() || !m_ds->hasField(m_feld) || m_dm.feldGesperrt(*m_ds, m_feld))
         return false;
     try {
         if (vorBearbeitung && !vorBearbeitung(*m_ds))

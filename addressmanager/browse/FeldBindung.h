@@ -36,6 +36,10 @@ public:
 
     // Shows the field of the current record again.
     void anzeigen();
+    // The control shows the field and never writes it.
+    void setNurLesen(bool nurLesen);
+    // Binds the control to another data set (the main record or a sub-record).
+    void setDatensatz(engine::DataSet *datensatz);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
@@ -54,4 +58,5 @@ private:
     int m_beobachter = -1;
     bool m_zeigt = false;
     bool m_schreibt = false;
+    bool m_nurLesen = false;
 };

@@ -1,7 +1,10 @@
 #include "M_Seiten.h"
 
+#include "BatchCopy.h"
 #include "DM1.h"
 #include "DataSet.h"
+#include "Query.h"
+#include "SqlTranslator.h"
 #include "DatenbankPfade.h"
 #include "M_Briefe.h"
 #include "M_SatzRegeln.h"
@@ -144,6 +147,15 @@ int SeiteNachFirma(int seite, bool firma)
     return seite;
 }
 
+QString KopierSeitenname(int seite)
+{
+    static const QStringList namen{
+        QStringLiteral("Weitere Adressen (Seite 3) W"), QStringLiteral("Arbeitsstellen (Seite 4) J"),
+        QStringLiteral("Personen (Seite 5) P"),         QStringLiteral("Kontaktpersonen (Seite 6) K"),
+        QStringLiteral("Organisationen (Seite 7) O"),   QStringLiteral("Finanzen (Seite 8) F")};
+    return (seite >= 3 && seite <= 8) ? namen.at(seite - 3) : QString();
+}
+
 QString StandardFeld(int seite)
 {
     if (seite < 3 || seite > 8)
@@ -154,6 +166,133 @@ QString StandardFeld(int seite)
 bool LeereTabelleAnfuegen(int seite)
 {
     return seite == 2 || seite == 8 || seite == 9 || seite == 10;
+}
+
+// --- extra field rows --------------------------------------------------------------------
+
+Zusatzreihen ZusatzreihenFuer(int seite, int layout, int hoehe, const Reihenschalter &schalter)
+{
+    const bool gross = layout == 2 || (layout == 1 && hoehe > 580);
+    Zusatzreihen z;
+    if (seite >= 1 && seite <= 8) {
+        z.reihe1 = gross;
+    } else if (seite == 9) {
+        z.reihe1 = gross && schalter.frcb9_1;
+        z.reihe2 = gross && schalter.frcb9_2;
+    } else if (seite == 10) {
+        z.reihe1 = schalter.frcb10_1;
+    } else if (seite == 11) {
+        z.reihe1 = schalter.frcb11_1;
+    }
+    return z;
+}
+
+// --- field groups --------------------------------------------------------------------------
+
+QStringList FeldgruppeFelder(const QStringList &felder, int gruppe)
+{
+    QStringList ergebnis;
+    for (const QString &f : felder) {
+        bool nehmen = false;
+        switch (gruppe) {
+        case 5:
+            nehmen = f.compare(QLatin1String("Feld36"), Qt::CaseInsensitive) == 0
+                || f.compare(QLatin1String("Feld37"), Qt::CaseInsensitive) == 0
+                || f.compare(QLatin1String("Feld38"), Qt::CaseInsensitive) == 0;
+            break;
+        case 6: nehmen = f.contains(QLatin1String("Account_"), Qt::CaseInsensitive); break;
+        case 8: nehmen = f.contains(QLatin1String("ISDN_"), Qt::CaseInsensitive); break;
+        case 9: nehmen = f.contains(QLatin1String("FTP_"), Qt::CaseInsensitive); break;
+        case 10: nehmen = f.contains(QLatin1String("My_"), Qt::CaseInsensitive); break;
+        default: nehmen = true; break;
+        }
+        if (nehmen)
+            ergebnis << f;
+    }
+    return ergebnis;
+}
+
+QList<int> WeitereDatenGruppen(const QStringList &felder)
+{
+    QList<int> gruppen;
+    for (int gruppe : {5, 6, 8, 9, 10}) {
+        if (!FeldgruppeFelder(felder, gruppe).isEmpty())
+            gruppen << gruppe;
+    }
+    return gruppen;
+}
+
+QString WeitereDatenName(int gruppe)
+{
+    switch (gruppe) {
+    case 5: return QStringLiteral("Zusatzfelder 36 - 38");
+    case 6: return QStringLiteral("Account-Daten");
+    case 8: return QStringLiteral("ISDN-Daten");
+    case 9: return QStringLiteral("FTP-Daten");
+    case 10: return QStringLiteral("Eigene Zugangsdaten");
+    default: return QStringLiteral("Alle Felder");
+    }
+}
+
+// --- link selection box --------------------------------------------------------------------
+
+bool VerknuepfungslisteLaden(TDM &dm, const QString &sortierSpalte, const QString &sortierSql)
+{
+    if (!dm.Table1->isActive())
+        return false;
+    DataSet &lookup = *dm.Table_Lookup;
+    const QString ordner = dm.arbeitsOrdner();
+    try {
+        engine::Query abfrage(dm.datenbankOrdner());
+        abfrage.setSql(QStringLiteral("SELECT H.Telefon, H.Fax, H.Handy, H.Email, H.Internet, "
+                                      " H.ID_0, H.Satztyp, H.Filtertyp, H.Suchfeld ")
+                       + sortierSpalte + QStringLiteral(" FROM \"") + dm.datenbankDatei()
+                       + QStringLiteral("\" H WHERE H.Satztyp > '#' ") + sortierSql);
+        abfrage.open();
+        lookup.close();
+        engine::BatchCopy::copy(abfrage, ordner, QStringLiteral("temp_lookup.db"));
+        abfrage.close();
+        lookup.setTable(ordner, QStringLiteral("temp_lookup.db"));
+        lookup.open();
+    } catch (const engine::EngineError &e) {
+        platform::meldung(e.message(), platform::MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+QList<QPair<QString, QString>> VerknuepfungslisteEintraege(TDM &dm)
+{
+    QList<QPair<QString, QString>> eintraege;
+    const DataSet &lookup = *dm.Table_Lookup;
+    if (!lookup.isActive())
+        return eintraege;
+    const int spalteId = engine::indexOfField(lookup.fieldDefs(), QStringLiteral("ID_0"));
+    const int spalteName = engine::indexOfField(lookup.fieldDefs(), QStringLiteral("Suchfeld"));
+    if (spalteId < 0 || spalteName < 0)
+        return eintraege;
+    for (int zeile = 0; zeile < lookup.recordCount(); ++zeile)
+        eintraege.append({lookup.stringAt(zeile, spalteId), lookup.stringAt(zeile, spalteName)});
+    return eintraege;
+}
+
+QString AdressName(TDM &dm, const QString &id)
+{
+    if (id.trimmed().isEmpty() || !dm.Table1->isActive())
+        return QString();
+    for (DataSet *ds : {dm.TableA.get(), dm.Table1.get()}) {
+        if (hatSatz(*ds) && id0(*ds) == id)
+            return ds->asString(QStringLiteral("Suchfeld"));
+    }
+    try {
+        engine::Query abfrage(dm.datenbankOrdner());
+        abfrage.setSql(QStringLiteral("SELECT H.Suchfeld FROM \"") + dm.datenbankDatei()
+                       + QStringLiteral("\" H WHERE H.ID_0 = ") + engine::dialectStringLiteral(id));
+        abfrage.open();
+        return abfrage.isEmpty() ? QString() : abfrage.asString(QStringLiteral("Suchfeld"));
+    } catch (const engine::EngineError &) {
+        return QString();
+    }
 }
 
 // --- field copies --------------------------------------------------------------------------

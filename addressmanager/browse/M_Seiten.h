@@ -24,10 +24,49 @@ enum class Seitenquelle { Haupt, Unter, Notiz };
 Seitenquelle StandardQuelle(int seite);
 // With the company flag: a company on page 4 goes to 3, on page 5 to 6; a person on 6 to 5.
 int SeiteNachFirma(int seite, bool firma);
+// Caption of page 3..8 in the menus "Verschieben nach Seite" and "Kopieren nach Seite".
+QString KopierSeitenname(int seite);
 // Field of the main record holding the standard sub-record of a page 3..8 ("ID_WS" ...).
 QString StandardFeld(int seite);
 // Pages whose data-bound controls put an empty table into append mode on focus.
 bool LeereTabelleAnfuegen(int seite);
+
+// --- Extra field rows --------------------------------------------------------------------
+
+// Layout mode "ProgSize": 0 "Normal", 1 "Variabel", 2 "Groß".
+struct Zusatzreihen {
+    bool reihe1 = false;   // "PanelZ" + page (page 1 and 11: "PanelZ11")
+    bool reihe2 = false;   // page 9's "PanelZ92"
+};
+struct Reihenschalter {
+    bool frcb9_1 = true;   // "Reihe1" of page 9
+    bool frcb9_2 = true;   // "Reihe2" of page 9
+    bool frcb10_1 = true;  // "Reihe1" of page 10
+    bool frcb11_1 = false; // "Suchkriterien" of page 11
+};
+// Which extra rows the page shows; `hoehe` is the height of the record area in pixels.
+Zusatzreihen ZusatzreihenFuer(int seite, int layout, int hoehe, const Reihenschalter &schalter);
+
+// --- Field groups of the record editor ("Weitere Daten") ----------------------------------
+
+// The groups (5 Feld36..38, 6 "Account_", 8 "ISDN_", 9 "FTP_", 10 "My_") that have fields
+// among `felder`, and the caption of a group.
+QList<int> WeitereDatenGruppen(const QStringList &felder);
+// The fields of a group in table order (0: all fields).
+QStringList FeldgruppeFelder(const QStringList &felder, int gruppe);
+QString WeitereDatenName(int gruppe);
+
+// --- Link selection box ------------------------------------------------------------------
+
+// Materialises every address of the current database (not the control record) with its
+// communication fields as "temp_lookup.db" in the work folder and opens it as Table_Lookup,
+// ordered by `sortierSql`. False on an engine error (the user has been told).
+bool VerknuepfungslisteLaden(TDM &dm, const QString &sortierSpalte = QString(),
+                             const QString &sortierSql = QStringLiteral("ORDER BY H.Suchfeld"));
+// (ID_0, Suchfeld) of every row of Table_Lookup, in its order.
+QList<QPair<QString, QString>> VerknuepfungslisteEintraege(TDM &dm);
+// Suchfeld of the main record `id0`; empty when there is none.
+QString AdressName(TDM &dm, const QString &id0);
 
 // --- Field copies ------------------------------------------------------------------------
 

@@ -43,10 +43,10 @@ Feldeintrag haken(Feldeintrag e, const QString &text)
     return e;
 }
 
-Feldreihe versteckt(Feldreihe reihe)
+Feldreihe versteckt(Feldreihe reihe, int panel = 1)
 {
     for (Feldeintrag &e : reihe)
-        e.versteckt = true;
+        e.zusatzreihe = panel;
     return reihe;
 }
 
@@ -57,7 +57,7 @@ QList<Feldreihe> notizenReihen(Feldquelle q, bool verborgen = false)
     Feldreihe memos{memo(eintrag(q, {}, QStringLiteral("Notizen"), kTextFenster)),
                     memo(eintrag(q, {}, QStringLiteral("Sonstiges"), kTextFenster))};
     if (verborgen)
-        return {versteckt(skey), versteckt(memos)};
+        return {versteckt(skey, 2), versteckt(memos, 2)};
     return {skey, memos};
 }
 
@@ -300,10 +300,17 @@ QList<Feldreihe> seite9()
     return r + notizenReihen(Feldquelle::Unter, true);
 }
 
-QList<Feldreihe> notizSeite()
+QList<Feldreihe> notizSeite(bool mitReihe)
 {
-    return {{haken(eintrag(Feldquelle::Notiz, {}, QStringLiteral("ID_SKey"), kSkey), QStringLiteral("Notizen verschlüsseln"))},
-            {memo(eintrag(Feldquelle::Notiz, {}, QStringLiteral("Notizen"), kTextFenster))}};
+    QList<Feldreihe> r;
+    // Page 10's extra row: the notes record's designation and value.
+    if (mitReihe)
+        r << versteckt({eintrag(Feldquelle::Notiz, QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung")),
+                        eintrag(Feldquelle::Notiz, QStringLiteral("Wert"), QStringLiteral("Wert"))});
+    r << Feldreihe{haken(eintrag(Feldquelle::Notiz, {}, QStringLiteral("ID_SKey"), kSkey),
+                         QStringLiteral("Notizen verschlüsseln"))};
+    r << Feldreihe{memo(eintrag(Feldquelle::Notiz, {}, QStringLiteral("Notizen"), kTextFenster))};
+    return r;
 }
 
 QList<Feldreihe> seite12()
@@ -332,11 +339,18 @@ QList<Feldreihe> Seitenfelder(int seite)
     case 7: return seite7();
     case 8: return seite8();
     case 9: return seite9();
-    case 10:
-    case 11: return notizSeite();
+    case 10: return notizSeite(true);
+    case 11: return notizSeite(false);
     case 12: return seite12();
     default: return {};
     }
+}
+
+QList<Feldreihe> Suchkriterienfelder()
+{
+    Feldeintrag suchfeld = H(QStringLiteral("Suchfeld"), QStringLiteral("Suchfeld"));
+    suchfeld.nurLesen = true;
+    return {versteckt({H({}, QStringLiteral("Feld39")), suchfeld})};
 }
 
 QString Seitenname(int seite)

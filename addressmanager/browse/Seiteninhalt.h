@@ -29,8 +29,12 @@ struct Feldeintrag {
     QString hinweis;      // the part of the hint after "|"
     Feldart art = Feldart::Zeile;
     QString hakenText;
-    bool versteckt = false; // one of the extra rows that start hidden
+    // Extra rows that start hidden: 1 the page's row panel "PanelZ" + page, 2 the second
+    // panel of page 9 ("PanelZ92"); 0 always shown.
+    int zusatzreihe = 0;
+    bool nurLesen = false; // shown, never edited (the data module computes it)
 
+    bool versteckt() const { return zusatzreihe != 0; }
     // "Feld" + number: the caption comes from the page's S_TabDef record.
     bool benutzerfeld() const;
 };
@@ -39,6 +43,10 @@ using Feldreihe = QList<Feldeintrag>;
 
 // The rows of page 1..15 (pages 13 to 15 hold no field rows).
 QList<Feldreihe> Seitenfelder(int seite);
+
+// The row panel "PanelZ11" ("Suchkriterien"), which page 1 (in a large layout) and page 11
+// (by its switch) both show.
+QList<Feldreihe> Suchkriterienfelder();
 
 // Caption of the page button and the "Seite" menu item ("Anschrift", ..., "Tabelle").
 QString Seitenname(int seite);

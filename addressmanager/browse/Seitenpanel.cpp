@@ -7,6 +7,7 @@
 #include "FeldBindung.h"
 #include "FeldHinweise.h"
 #include "M_SatzRegeln.h"
+#include "VerknuepfungsAuswahl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,20 @@
 
 using engine::DataSet;
 
+namespace {
+
+// The row of the notes memos ("Notizen", "Sonstiges").
+bool hatMemo(const Feldreihe &reihe)
+{
+    for (const Feldeintrag &e : reihe) {
+        if (e.art == Feldart::Memo && e.feld == QLatin1String("Notizen"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 Seitenpanel::Seitenpanel(TDM &dm, int seite, QWidget *parent)
     : QWidget(parent)
     , m_dm(dm)
@@ -30,37 +45,63 @@ Seitenpanel::Seitenpanel(TDM &dm, int seite, QWidget *parent)
     auto *aussen = new QHBoxLayout(this);
     aussen->setContentsMargins(2, 2, 2, 2);
 
-    auto *felder = new QWidget(this);
-    m_spalte = new QVBoxLayout(felder);
+    m_felder = new QWidget(this);
+    m_spalte = new QVBoxLayout(m_felder);
     m_spalte->setContentsMargins(0, 0, 0, 0);
     m_spalte->setSpacing(2);
-    m_extra = new QWidget(felder);
-    m_extra->setObjectName(QStringLiteral("PanelZ%1").arg(seite));
-    auto *extraSpalte = new QVBoxLayout(m_extra);
-    extraSpalte->setContentsMargins(0, 0, 0, 0);
-    extraSpalte->setSpacing(2);
 
-    for (const Feldreihe &reihe : Seitenfelder(seite)) {
-        QWidget *zeile = reiheAufbauen(reihe);
-        if (!reihe.isEmpty() && reihe.first().versteckt)
-            extraSpalte->addWidget(zeile);
-        else
-            m_spalte->addWidget(zeile);
+    // The memo row that closes a page takes the room the rows leave.
+    const QList<Feldreihe> reihen = Seitenfelder(seite);
+    int dehnbar = -1;
+    for (int i = 0; i < reihen.size(); ++i) {
+        if (hatMemo(reihen.at(i)) && !reihen.at(i).first().versteckt())
+            dehnbar = i;
     }
-    m_spalte->addWidget(m_extra);
-    m_extra->setVisible(false);
-    m_knoepfe = new QWidget(felder);
+    m_zusatzPlatz = -1;
+    for (int i = 0; i < reihen.size(); ++i) {
+        const Feldreihe &reihe = reihen.at(i);
+        const int zusatz = reihe.isEmpty() ? 0 : reihe.first().zusatzreihe;
+        if (zusatz == 0) {
+            // Extra rows stand above the closing rows ("Notizen verschlüsseln" and the memos).
+            if (m_zusatzPlatz < 0 && (reihe.first().feld == QLatin1String("ID_SKey") || hatMemo(reihe)))
+                m_zusatzPlatz = m_spalte->count();
+            m_spalte->addWidget(reiheAufbauen(reihe, m_felder), i == dehnbar ? 1 : 0);
+            continue;
+        }
+        QWidget *&panel = zusatz == 2 ? m_extra2 : m_extra;
+        if (!panel) {
+            panel = zusatzPanel(zusatz == 2 ? QStringLiteral("PanelZ92") : QStringLiteral("PanelZ%1").arg(seite));
+            if (m_zusatzPlatz < 0 && zusatz == 1)
+                m_zusatzPlatz = m_spalte->count();
+            m_spalte->addWidget(panel, hatMemo(reihe) ? 1 : 0);
+        }
+        panel->layout()->addWidget(reiheAufbauen(reihe, panel));
+    }
+    if (m_zusatzPlatz < 0)
+        m_zusatzPlatz = m_spalte->count();
+    // Page 1 holds the row panel it shares with page 11 ("Suchkriterien").
+    if (seite == 1) {
+        m_extra = zusatzPanel(QStringLiteral("PanelZ11"));
+        for (const Feldreihe &reihe : Suchkriterienfelder())
+            m_extra->layout()->addWidget(reiheAufbauen(reihe, m_extra));
+        m_spalte->insertWidget(m_zusatzPlatz, m_extra);
+    }
+
+    m_knoepfe = new QWidget(m_felder);
     m_knoepfe->setObjectName(QStringLiteral("Knoepfe%1").arg(seite));
     auto *knopfReihe = new QHBoxLayout(m_knoepfe);
     knopfReihe->setContentsMargins(0, 0, 0, 0);
     knopfReihe->addStretch();
     m_spalte->addWidget(m_knoepfe);
-    m_spalte->addStretch();
+    if (dehnbar < 0)
+        m_spalte->addStretch();
 
     auto *rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("Felder%1").arg(seite));
     rollen->setWidgetResizable(true);
     rollen->setFrameShape(QFrame::NoFrame);
-    rollen->setWidget(felder);
+    rollen->setWidget(m_felder);
+    m_rollen = rollen;
     aussen->addWidget(rollen, 3);
 
     if (seite >= 3 && seite <= 11) {
@@ -80,6 +121,26 @@ Seitenpanel::~Seitenpanel()
     qDeleteAll(m_bindungen);
 }
 
+QWidget *Seitenpanel::zusatzPanel(const QString &name)
+{
+    auto *panel = new QWidget(m_felder);
+    panel->setObjectName(name);
+    auto *spalte = new QVBoxLayout(panel);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(2);
+    panel->setVisible(false);
+    return panel;
+}
+
+void Seitenpanel::zusatzreiheAufnehmen(QWidget *reihe)
+{
+    if (!reihe || reihe->parentWidget() == m_felder)
+        return;
+    const bool sichtbar = !reihe->isHidden();
+    m_spalte->insertWidget(m_zusatzPlatz, reihe);
+    reihe->setVisible(sichtbar);
+}
+
 DataSet *Seitenpanel::datensatzFuer(TDM &dm, Feldquelle quelle)
 {
     switch (quelle) {
@@ -92,9 +153,9 @@ DataSet *Seitenpanel::datensatzFuer(TDM &dm, Feldquelle quelle)
     return dm.Table1.get();
 }
 
-QWidget *Seitenpanel::reiheAufbauen(const Feldreihe &reihe)
+QWidget *Seitenpanel::reiheAufbauen(const Feldreihe &reihe, QWidget *eltern)
 {
-    auto *zeile = new QWidget(this);
+    auto *zeile = new QWidget(eltern);
     auto *layout = new QHBoxLayout(zeile);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -108,37 +169,39 @@ QWidget *Seitenpanel::reiheAufbauen(const Feldreihe &reihe)
                 m_benutzerLabels.append({label, e.feld});
             layout->addWidget(label);
         }
-        QWidget *w = feldWidget(e);
+        QWidget *w = feldWidget(e, zeile);
         w->setObjectName(name);
         if (!e.hinweis.isEmpty()) {
             w->setToolTip(e.hinweis);
             w->setProperty("tag", kEigenerHinweisTag); // FeldHinweise keeps it
         }
         layout->addWidget(w, e.art == Feldart::Haken ? 0 : 1);
-        m_bindungen.append(new FeldBindung(m_dm, datensatzFuer(m_dm, e.quelle), e.feld, w));
+        auto *bindung = new FeldBindung(m_dm, datensatzFuer(m_dm, e.quelle), e.feld, w);
+        bindung->setNurLesen(e.nurLesen);
+        m_bindungen.append(bindung);
     }
+    // Rows keep their height; only the notes memos take the room that is left.
+    if (!hatMemo(reihe))
+        zeile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return zeile;
 }
 
-QWidget *Seitenpanel::feldWidget(const Feldeintrag &e)
+QWidget *Seitenpanel::feldWidget(const Feldeintrag &e, QWidget *eltern)
 {
     switch (e.art) {
     case Feldart::Memo: {
-        auto *memo = new QPlainTextEdit(this);
+        auto *memo = new QPlainTextEdit(eltern);
         memo->setMinimumHeight(40);
-        memo->setMaximumHeight(e.feld == QLatin1String("Strasse") ? 40 : 90);
+        if (e.feld == QLatin1String("Strasse"))
+            memo->setMaximumHeight(40);
         memo->setTabChangesFocus(true);
         return memo;
     }
-    case Feldart::Haken: return new QCheckBox(e.hakenText, this);
-    case Feldart::Auswahl: {
-        auto *auswahl = new QComboBox(this);
-        auswahl->setEditable(false);
-        return auswahl;
-    }
+    case Feldart::Haken: return new QCheckBox(e.hakenText, eltern);
+    case Feldart::Auswahl: return new VerknuepfungsAuswahl(eltern);
     case Feldart::Zeile: break;
     }
-    return new QLineEdit(this);
+    return new QLineEdit(eltern);
 }
 
 void Seitenpanel::beschriftungenAktualisieren()
@@ -227,10 +290,26 @@ void Seitenpanel::hinweisZeigen(const QString &text)
     m_spalte->insertWidget(m_spalte->count() - 1, label);
 }
 
+void Seitenpanel::inhaltSetzen(QWidget *inhalt)
+{
+    if (!inhalt)
+        return;
+    inhalt->setParent(this);
+    m_rollen->hide();
+    static_cast<QHBoxLayout *>(layout())->insertWidget(0, inhalt, 1);
+    inhalt->show();
+}
+
 void Seitenpanel::setAuswahlliste(const QString &feld, const QStringList &eintraege)
 {
     if (m_auswahl)
         m_auswahl->setListe(feld, eintraege);
+}
+
+int Seitenpanel::felderMindestbreite() const
+{
+    return m_felder->minimumSizeHint().width() + (m_liste ? m_liste->minimumSizeHint().width() : 0)
+        + layout()->contentsMargins().left() + layout()->contentsMargins().right();
 }
 
 void Seitenpanel::anzeigen()

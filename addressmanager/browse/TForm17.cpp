@@ -2,6 +2,8 @@
 
 #include "DM1.h"
 #include "DataSet.h"
+#include "FensterPosition.h"
+#include "M_Seiten.h"
 #include "UserInteraction.h"
 
 #include <QDesktopServices>
@@ -76,30 +78,14 @@ TForm17::TForm17(TDM &dm, DataSet &datensatz, int gruppe, QWidget *parent)
     const QScreen *bildschirm = QGuiApplication::primaryScreen();
     const int grenze = bildschirm ? int(bildschirm->availableGeometry().height() / 1.2) : 700;
     resize(520, qMin(hoehe, grenze));
+    PositionMerken(this);
 }
 
 TForm17::~TForm17() = default;
 
 QStringList TForm17::gruppenFelder(const QStringList &felder, int gruppe)
 {
-    QStringList ergebnis;
-    for (const QString &f : felder) {
-        bool nehmen = false;
-        switch (gruppe) {
-        case 5: nehmen = f.compare(QLatin1String("Feld36"), Qt::CaseInsensitive) == 0
-                    || f.compare(QLatin1String("Feld37"), Qt::CaseInsensitive) == 0
-                    || f.compare(QLatin1String("Feld38"), Qt::CaseInsensitive) == 0;
-            break;
-        case 6: nehmen = f.contains(QLatin1String("Account_"), Qt::CaseInsensitive); break;
-        case 8: nehmen = f.contains(QLatin1String("ISDN_"), Qt::CaseInsensitive); break;
-        case 9: nehmen = f.contains(QLatin1String("FTP_"), Qt::CaseInsensitive); break;
-        case 10: nehmen = f.contains(QLatin1String("My_"), Qt::CaseInsensitive); break;
-        default: nehmen = true; break;
-        }
-        if (nehmen)
-            ergebnis << f;
-    }
-    return ergebnis;
+    return FeldgruppeFelder(felder, gruppe);
 }
 
 void TForm17::fuellen()
@@ -118,7 +104,10 @@ void TForm17::fuellen()
 void TForm17::zeileAnzeigen(int zeile)
 {
     const QString feld = m_felder.at(zeile);
-    auto *name = new QTableWidgetItem(feld);
+    // The user's caption of a "Feld..." field; the field name stays in the hint.
+    const QString anzeige = m_dm.feldBeschriftung(m_ds, feld).trimmed();
+    auto *name = new QTableWidgetItem(anzeige.isEmpty() ? feld : anzeige);
+    name->setToolTip(feld);
     name->setFlags(Qt::ItemIsEnabled);
     m_tabelle->setItem(zeile, 0, name);
     const bool satz = m_ds.isActive() && (!m_ds.isEmpty() || m_ds.isEditing());

@@ -4,12 +4,14 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "FeldBindung.h"
+#include "FensterPosition.h"
 #include "M_SatzRegeln.h"
 #include "M_Seiten.h"
 #include "Suchbegriff.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +33,12 @@ TForm18::TForm18(TDM &dm, const QString &seitenname, QWidget *parent)
     const QString name = dm.Table1->isActive() && !dm.Table1->isEmpty() ? Suchbegriff(2, *dm.Table1) : QString();
 
     auto *spalte = new QVBoxLayout(this);
-    auto *titel = new QLineEdit(QStringLiteral("Neuer Unterdatensatz in [") + seitenname + QStringLiteral("] für ") + name, this);
-    titel->setReadOnly(true);
+    auto *titel = new QLabel(QStringLiteral("Neuer Unterdatensatz in [") + seitenname + QStringLiteral("] für ") + name, this);
     titel->setObjectName(QStringLiteral("LabelTitel"));
+    titel->setWordWrap(true);
+    QFont fett = titel->font();
+    fett.setBold(true);
+    titel->setFont(fett);
     spalte->addWidget(titel);
 
     auto *wahl = new QHBoxLayout;
@@ -103,6 +108,8 @@ TForm18::TForm18(TDM &dm, const QString &seitenname, QWidget *parent)
     });
     connect(schliessen, &QPushButton::clicked, this, &TForm18::reject);
     neuenAnfuegen();
+    resize(qMax(width(), 560), qMax(height(), 480));
+    PositionMerken(this, true);
 }
 
 TForm18::~TForm18()

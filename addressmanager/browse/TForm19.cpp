@@ -1,5 +1,7 @@
 #include "TForm19.h"
 
+#include "FensterPosition.h"
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -43,6 +45,7 @@ TForm19::TForm19(TDM &dm, const QStringList &eintraege, QWidget *parent)
     const QScreen *bildschirm = QGuiApplication::primaryScreen();
     const int hoechstens = bildschirm ? bildschirm->availableGeometry().height() - 30 : 800;
     resize(360, qMin(17 * int(eintraege.size()) + 160, hoechstens));
+    PositionMerken(this);
     if (eintraege.size() > 20)
         move(x(), 0);
 }

@@ -1,6 +1,7 @@
 #include "TForm27.h"
 
 #include "AdressAuswahl.h"
+#include "FensterPosition.h"
 #include "M_Seiten.h"
 
 #include <QCheckBox>
@@ -38,6 +39,7 @@ TForm27::TForm27(TDM &dm, QWidget *parent)
             accept();
     });
     connect(schliessen, &QPushButton::clicked, this, &TForm27::reject);
+    PositionMerken(this, true);
 }
 
 bool TForm27::verschieben()

@@ -3,16 +3,22 @@
 #include "TDMBeobachter.h"
 
 #include "DatensatzNavigator.h"
+#include "M_Seiten.h"
 
 #include <QColor>
+#include <QMap>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QMenu;
+class QSplitter;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -21,10 +27,12 @@ class QStackedWidget;
 class QTableView;
 class QToolButton;
 class QWidget;
+class Listenbereich;
 class TDM;
 class TForm19;
 class TerminSeiten;
 class Seitenpanel;
+class FeldBindung;
 
 namespace engine {
 class DataSet;
@@ -63,6 +71,18 @@ public:
     // e.g. "H_Name", "U_Feld11", "A_Telefon", "N_Notizen").
     QWidget *seitenWidget(int seite) const;
     QToolButton *seitenKnopf(int seite) const;
+    // After a database was opened: the row switches of its settings, and the page of the shown
+    // address selected with its lists filled.
+    void nachDemOeffnen();
+
+    // --- Layout --------------------------------------------------------------------------
+    // After every resize and row-switch change: extra rows, page 15's grids, the splitter.
+    void FormResize();
+    void Splitter1Moved();
+    // Row switch clicked ("Reihe1", "Reihe2", "Suchkriterien").
+    void FRCBClick();
+    Reihenschalter reihenschalter() const;
+    QSplitter *teiler() const { return m_teiler; }
 
     // --- Active record -----------------------------------------------------------------
     void AKTIV_WECHSEL();
@@ -87,9 +107,14 @@ public:
     // Puts the text into the quick-search box and runs the quick search at once.
     void schnellsucheSetzen(const QString &text);
     QString schnellsuche() const;
+    // Search and lists: the quick search, the search dialog, the list run and its menus.
+    Listenbereich &listenbereich() const { return *m_listenbereich; }
+    void setStatusText(int panel, const QString &text);
     // The panel that says no database is open.
     void problemPanel(bool sichtbar);
     bool problemPanelSichtbar() const;
+    // No address is shown (empty result list or a deleted address): the record area is empty.
+    bool ohneAdresse() const { return m_ohneAdresse; }
 
     // --- Record actions ----------------------------------------------------------------
     // "Neu" on the current page.
@@ -97,8 +122,8 @@ public:
     // Posts / cancels the active record (navigator); false when a rule refused.
     bool aktivSpeichern();
     void aktivAbbrechen();
-    // "UnterT. Datensatz löschen".
-    bool Action_TabelleU_Untertabelle_DatensatzloeschenExecute();
+    // "UnterT. Datensatz löschen"; without `nachfragen` the caller has asked already.
+    bool Action_TabelleU_Untertabelle_DatensatzloeschenExecute(bool nachfragen = true);
     // "HauptT. aktuelle Adresse löschen": the confirmation TForm19 (modeless, on top).
     TForm19 *Adresseloeschen();
     // Record editor TForm17 on the main, sub (notes) or link record; gruppe = field group.
@@ -120,6 +145,38 @@ public:
     void PF_Ausfuellen(bool angehakt);
     // "LinkT. Hauptdatensatz suchen".
     void Hauptdatensatzsuchen();
+    // "Bearbeiten abbrechen" (Escape): cancels the main record's pending change.
+    void ButtonEscClick();
+    // The "Weitere Daten" field groups of the record editor (tag = group, 0 all fields).
+    void BearbeitungsradiusZuweisenHaupt(int tag);
+    void BearbeitungsradiusZuweisenUnter(int tag);
+    void BearbeitungsradiusZuweisenLink(int tag);
+
+    // --- Settings --------------------------------------------------------------------------
+    // The settings read at every start and after the settings dialog: "ProgSize",
+    // "Schalterautomatik", "Privathandy", "ScrollenaufUntersatz", "VorundZurueck",
+    // "CBDeleteConfirm", "AbsenderEin", "Seitenschaltung", "Pos"/"PanelR".
+    void EinstellungenImmer();
+    // The window settings written when the program ends.
+    void fensterEinstellungenSpeichern();
+    // Function tool bar follows the page ("Seite", true) or the main record ("Fest").
+    bool seitenschaltung() const { return m_seitenschaltung; }
+    void setSeitenschaltung(bool seite);
+    bool vorUndZurueck() const { return m_vorUndZurueck; }
+    bool loeschBestaetigung() const { return m_loeschBestaetigung; }
+
+    // --- Sibling programs, help and program information -------------------------------------
+    // Enables the actions of the suite programs whose files are found (TandrelPro, Bankod,
+    // Kalender, Diderivovivuve, SQL-Editor).
+    void programmeAktivieren();
+    QAction *programmAktion(const QString &name) const;
+    // "Programm-Info" with the statistics of the current database.
+    void ProgrammInfo();
+    // Help page of the program's help folder in the help viewer.
+    void HilfeThema(const QString &thema);
+    // The postcode, post-box postcode and bank-code lookups of the pages (Bankod).
+    bool PlzAufrufen(bool postfach);
+    bool BlzAufrufen();
     // Makes the address the current one (showing all addresses when the list lacks it) and
     // shows page 1.
     void AdresseAufsuchen(const QString &id);
@@ -145,12 +202,15 @@ public:
 
     // --- Database commands ---------------------------------------------------------------
     // Adds "Alles neu einlesen", "Passwort...", "Explorer - Datenbank-Pfad" and the hidden
-    // "Datenbank updaten / reparieren..." to the program's "Datei" menu.
+    // "Datenbank updaten / reparieren..." and the two hand-overs to the synchronisation program
+    // to the program's "Datei" menu.
     void datenbankBefehleEinfuegen(QMenu *datei);
     void AllesNeuEinlesen();
     void TabellenPasswort();            // "Passwort..."
     void InternesPasswort();            // "Passwort für verschlüsselte Felder festlegen/ändern"
     void DatenbankUpdatenReparieren();  // hand-over to the update program with "/REP"
+    // Hands the database to the synchronisation program (with "/FTP /S" over FTP) and closes.
+    void Synchronisieren(bool ueberFtp);
     void ExplorerDatenbankPfad();
     // The menu "Optionen" (disabled in a backup or local copy).
     QMenu *optionenMenue() const { return m_optionen; }
@@ -160,10 +220,17 @@ public:
     QString statusText(int panel) const;
 
 signals:
+    // A program that needs the database to itself was started: the window closes.
+    void programmUebergeben();
     // Files were dropped on the window (person-folder import and similar are elsewhere).
     void dateienAbgelegt(const QStringList &pfade);
     // A page switch happened.
     void seiteGewechselt(int seite);
+    // The page check after a move of the main record ran: the modules whose views follow the
+    // address (function buttons, documents, appointments) refresh theirs.
+    void seitenGeprueft(int seite);
+    // A database was opened (also through the window's own dialogs).
+    void datenbankGeoeffnet();
     // The window asks to be closed by the program (update hand-over, cancelled conversion).
     void beendenAngefordert();
 
@@ -171,12 +238,26 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void oberflaecheAufbauen();
     QWidget *listenbereichAufbauen();
     QWidget *seitenleisteAufbauen();
     QWidget *bannerAufbauen();
+    QWidget *rechtsAufbauen();
+    void programmMenueAufbauen();
+    void hilfeMenueAufbauen();
+    void reihenschalterAufbauen();
+    void nachschlageKnoepfe(Seitenpanel &panel);
+    void weitereDatenMenue();
+    void privatTelefonBinden();
+    void adresseAnzeigbarPruefen();
+    void Tabellenfelder(QTableView *gitter, bool breiten);
+    void aktivBeobachten();
+    void programmStarten(const QString &name, const QStringList &argumente, bool fensterSchliessen);
     void statusleisteAufbauen();
     void menueAufbauen();
     void seitenAufbauen();
@@ -203,7 +284,6 @@ private:
     bool vorBearbeitung(engine::DataSet &ds);
     void listenZeileGewaehlt(int zeile);
     void listenAuswahlFolgen();
-    void schnellsucheAusfuehren();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
     bool untersatzGesperrt(const engine::DataSet &ds) const;
@@ -227,7 +307,7 @@ private:
     QTableView *m_gitterUnter = nullptr;  // page 15
     engine::DataSetModel *m_modellHaupt = nullptr;
     engine::DataSetModel *m_modellUnter = nullptr;
-    QLineEdit *m_suche = nullptr;
+    Listenbereich *m_listenbereich = nullptr;
     QLabel *m_problem = nullptr;
     QLabel *m_banner = nullptr;
     QLabel *m_bannerId = nullptr;
@@ -237,7 +317,6 @@ private:
     DatensatzNavigator *m_navigator = nullptr;
     DatensatzNavigator *m_listenNavigator = nullptr;
     QPushButton *m_neu = nullptr;
-    QTimer *m_suchTimer = nullptr;
     std::array<QAction *, 16> m_seitenAktion{};
     int m_hauptBeobachter = -1;
     bool m_tabellenGebunden = false;
@@ -246,4 +325,31 @@ private:
     bool m_listeFolgt = true;
     TerminSeiten *m_termine = nullptr;
     QMenu *m_optionen = nullptr;
+
+    QSplitter *m_teiler = nullptr;
+    QWidget *m_links = nullptr;
+    QWidget *m_rechts = nullptr;       // PanelHauptRechts
+    QWidget *m_infoPanel = nullptr;
+    QWidget *m_absenderPanel = nullptr;
+    QWidget *m_leer = nullptr;         // the record area without an address
+    QWidget *m_idPanel = nullptr;
+    QToolButton *m_schalterfunktion = nullptr;
+    QToolButton *m_weitereDaten = nullptr;
+    QPushButton *m_bearbeiten = nullptr;
+    QMenu *m_unterMenue = nullptr;
+    QAction *m_absenderAktion = nullptr;
+    std::array<QCheckBox *, 4> m_reihenschalter{}; // FRCB9_1, FRCB9_2, FRCB10_1, FRCB11_1
+    QList<FeldBindung *> m_privatBindungen;
+    QMap<QString, QAction *> m_programmAktionen;
+    QList<QToolButton *> m_bankodKnoepfe;
+    int m_aktivBeobachter = -1;
+    engine::DataSet *m_aktivBeobachtet = nullptr;
+    int m_layout = 1;
+    bool m_seitenschaltung = true;
+    bool m_vorUndZurueck = true;
+    bool m_loeschBestaetigung = false;
+    bool m_privathandy = true;
+    bool m_ohneAdresse = false;
+    bool m_rechtsEingeklappt = false; // folded away for lack of room, not by the user
+    int m_listenBreite = 280;
 };

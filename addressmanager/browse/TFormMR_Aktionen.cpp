@@ -7,6 +7,7 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "DataSetModel.h"
+#include "Listenbereich.h"
 #include "M_Operation.h"
 #include "M_Seiten.h"
 #include "M_Tabelle.h"
@@ -19,6 +20,7 @@
 #include "TForm27.h"
 #include "UserInteraction.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -32,10 +34,6 @@ using engine::DataSet;
 namespace {
 
 bool hatSatz(const DataSet &ds) { return ds.isActive() && !ds.isEmpty(); }
-
-const char *const kKopierSeiten[] = {"", "", "", "Weitere Adressen (Seite 3) W", "Arbeitsstellen (Seite 4) J",
-                                     "Personen (Seite 5) P", "Kontaktpersonen (Seite 6) K",
-                                     "Organisationen (Seite 7) O", "Finanzen (Seite 8) F"};
 
 } // namespace
 
@@ -53,57 +51,17 @@ bool TFormMR::listeAusSql(const QString &sql, const QString &listenName)
 {
     if (!m_dm.Table1->isActive())
         return false;
-    const QString temp = SpezialOrdner(QStringLiteral("TEM"), 1);
-    QDir().mkpath(temp);
-    DataSet &liste = *m_dm.Table_Liste;
-    try {
-        engine::Query abfrage(m_dm.datenbankOrdner());
-        abfrage.setSql(sql);
-        abfrage.open();
-        liste.close();
-        engine::BatchCopy::copy(abfrage, temp, QStringLiteral("temp_liste.db"), engine::BatchCopy::Mode::Create,
-                                ListenlaufFortschritt(QStringLiteral("Adressliste")));
-        abfrage.close();
-        liste.setTable(temp, QStringLiteral("temp_liste.db"));
-        liste.open();
-    } catch (const engine::EngineError &e) {
-        platform::meldung(e.message(), platform::MessageKind::Error);
-        if (!liste.isActive()) {
-            try {
-                liste.open();
-            } catch (const engine::EngineError &) {
-            }
-        }
-        return false;
-    }
-    m_listenName = listenName;
-    m_status[2]->setText(QStringLiteral("Abfrage: ") + listenName);
-    listenAuswahlFolgen();
-    return true;
+    return m_listenbereich->ausfuehren(sql.split(QLatin1Char('\n')), listenName);
 }
 
 void TFormMR::schnellsucheSetzen(const QString &text)
 {
-    m_suche->setText(text);
-    schnellsucheAusfuehren();
+    m_listenbereich->schnellsucheSetzen(text);
 }
 
 QString TFormMR::schnellsuche() const
 {
-    return m_suche->text();
-}
-
-void TFormMR::schnellsucheAusfuehren()
-{
-    m_suchTimer->stop();
-    const QString text = m_suche->text().trimmed().toLower();
-    QString sql = QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ")
-        + engine::dialectStringLiteral(m_dm.datenbankDatei()) + QStringLiteral(" H WHERE H.Satztyp > '#'");
-    // Typed text is a literal, never SQL.
-    if (!text.isEmpty())
-        sql += QStringLiteral(" AND lower(H.Suchfeld) LIKE ") + engine::dialectStringLiteral(text + QLatin1Char('%'));
-    sql += QStringLiteral(" ORDER BY H.Suchfeld");
-    listeAusSql(sql, text.isEmpty() ? QStringLiteral("*") : m_suche->text().trimmed());
+    return m_listenbereich->EditSuch()->currentText();
 }
 
 void TFormMR::listenZeileGewaehlt(int zeile)
@@ -160,7 +118,21 @@ void TFormMR::navigatorGeklickt(DatensatzNavigator::Knopf knopf)
     switch (knopf) {
     case K::Speichern: aktivSpeichern(); break;
     case K::Abbrechen: aktivAbbrechen(); break;
-    case K::Loeschen: Action_TabelleU_Untertabelle_DatensatzloeschenExecute(); break;
+    case K::Loeschen: {
+        // "Löschbestätigung bei Unterdatensätzen": the navigator's own question, instead of
+        // the data module's.
+        if (!m_loeschBestaetigung) {
+            Action_TabelleU_Untertabelle_DatensatzloeschenExecute();
+            break;
+        }
+        if (!m_aktiv || !hatSatz(*m_aktiv)
+            || platform::frage(QStringLiteral("Datensatz löschen?"), platform::MessageKind::Confirmation,
+                               platform::Button::Yes | platform::Button::No)
+                != platform::Button::Yes)
+            break;
+        Action_TabelleU_Untertabelle_DatensatzloeschenExecute(false);
+        break;
+    }
     default: {
         if (!m_aktiv || !m_aktiv->isActive())
             return;
@@ -268,7 +240,7 @@ void TFormMR::Action_TabelleH_Datensatz_NeuExecute()
     bannerAktualisieren();
 }
 
-bool TFormMR::Action_TabelleU_Untertabelle_DatensatzloeschenExecute()
+bool TFormMR::Action_TabelleU_Untertabelle_DatensatzloeschenExecute(bool nachfragen)
 {
     DataSet *ds = aktivArt() == AktivArt::Unter ? m_aktiv
                                                 : (m_seite == 10 || m_seite == 11 ? m_dm.TableN.get() : m_dm.TableU.get());
@@ -276,8 +248,10 @@ bool TFormMR::Action_TabelleU_Untertabelle_DatensatzloeschenExecute()
         return false;
     if (ds->isEditing())
         ds->cancel();
-    m_dm.setBenutzerBearbeitet(true); // the data module asks before it deletes
-    return m_dm.Loeschen(*ds);
+    m_dm.setBenutzerBearbeitet(nachfragen); // the data module asks before it deletes
+    const bool ok = m_dm.Loeschen(*ds);
+    bannerAktualisieren();
+    return ok;
 }
 
 TForm19 *TFormMR::Adresseloeschen()
@@ -303,8 +277,11 @@ TForm19 *TFormMR::Adresseloeschen()
     m_loeschen = new TForm19(m_dm, eintraege, this);
     m_loeschen->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_loeschen, &TForm19::geloescht, this, [this] {
+        // The list's neighbouring address is shown, never whatever the table moved to.
+        m_dm.ListeGefolgt();
         m_letzteSeite = 0;
         SeitenwechselStart(1);
+        adresseAnzeigbarPruefen();
     });
     connect(m_loeschen, &QDialog::finished, this, [this] { Seitenwechsel(m_seite); });
     m_loeschen->show();
@@ -347,9 +324,9 @@ void TFormMR::unterlistenMenue(const QPoint &wo)
     verschieben->setEnabled(unter);
     kopieren->setEnabled(unter);
     for (int seite = 3; seite <= 8; ++seite) {
-        verschieben->addAction(QString::fromUtf8(kKopierSeiten[seite]), this, [this, seite] { VerschiebenNachSeite(seite); })
+        verschieben->addAction(KopierSeitenname(seite), this, [this, seite] { VerschiebenNachSeite(seite); })
             ->setObjectName(QStringLiteral("V%1").arg(seite));
-        kopieren->addAction(QString::fromUtf8(kKopierSeiten[seite]), this, [this, seite] { KopierenNachSeite(seite); })
+        kopieren->addAction(KopierSeitenname(seite), this, [this, seite] { KopierenNachSeite(seite); })
             ->setObjectName(QStringLiteral("K%1").arg(seite));
     }
     menue.addAction(QStringLiteral("Verschieben/Kopieren nach Adresse"), this, [this] {
@@ -428,8 +405,7 @@ void TFormMR::AdresseAufsuchen(const QString &id)
 {
     DataSet &liste = *m_dm.Table_Liste;
     if (!liste.isActive() || !liste.locate(QStringLiteral("ID_0"), id)) {
-        m_suche->clear();
-        schnellsucheAusfuehren();
+        m_listenbereich->TabWechsel(QStringLiteral("*"));
         liste.locate(QStringLiteral("ID_0"), id);
     }
     if (m_dm.Table1->asString(QStringLiteral("ID_0")) != id)

@@ -6,7 +6,9 @@
 #include "DataSet.h"
 #include "DatenbankPfade.h"
 #include "FeldHinweise.h"
+#include "Listenbereich.h"
 #include "M_Operation.h"
+#include "M_Ostral_Start.h"
 #include "M_Tabelle.h"
 #include "Process.h"
 #include "Seitenpanel.h"
@@ -43,6 +45,9 @@ void TFormMR::oeffnenAbgeschlossen()
     FeldHinweise(this);
     if (m_optionen)
         m_optionen->setEnabled(!AktuelleDatenbank().sicherungsModus);
+    m_listenbereich->datenbankGeoeffnet();
+    emit datenbankGeoeffnet();
+    nachDemOeffnen();
 }
 
 bool TFormMR::untersatzGesperrt(const engine::DataSet &ds) const
@@ -74,6 +79,8 @@ void TFormMR::datenbankBefehleEinfuegen(QMenu *datei)
     befehl("ActionDBUpdate", QStringLiteral("Datenbank updaten / reparieren..."), [this] {
         DatenbankUpdatenReparieren();
     })->setVisible(false);
+    befehl("ActionSynchronisieren", QStringLiteral("Synchronisieren mit anderer Adressdatei"), [this] { Synchronisieren(false); });
+    befehl("ActionSynchronisierenFTP", QStringLiteral("Synchronisieren über FTP"), [this] { Synchronisieren(true); });
 }
 
 void TFormMR::optionenMenueAufbauen()
@@ -123,6 +130,21 @@ void TFormMR::InternesPasswort()
 void TFormMR::DatenbankUpdatenReparieren()
 {
     m_dm.DatenbankReparieren();
+}
+
+void TFormMR::Synchronisieren(bool ueberFtp)
+{
+    if (m_dm.datenbankDatei().isEmpty())
+        return;
+    QStringList argumente{PfadNormieren(m_dm.datenbankOrdner(), true) + m_dm.datenbankDatei()};
+    if (ueberFtp)
+        argumente << QStringLiteral("/FTP") << QStringLiteral("/S");
+    // The synchronisation program needs the tables to itself.
+    m_dm.TabellenClose();
+    if (GeschwisterStarten(QStringLiteral("TandrelPro"), argumente))
+        close();
+    else
+        AllesNeuEinlesen();
 }
 
 void TFormMR::ExplorerDatenbankPfad()

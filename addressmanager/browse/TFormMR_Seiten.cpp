@@ -11,8 +11,11 @@
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
 #include "SettingsStore.h"
+#include "Spaltentitel.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -32,7 +35,8 @@ bool hatSatz(const DataSet &ds) { return ds.isActive() && !ds.isEmpty(); }
 
 bool TFormMR::systemSchalter(const QString &name, bool vorgabe) const
 {
-    const QString wert = platform::SettingsStore::readString(m_dm.programmschluessel() + QStringLiteral("\\System"), name)
+    const QString schluessel = m_dm.programmschluessel().isEmpty() ? Programmschluessel() : m_dm.programmschluessel();
+    const QString wert = platform::SettingsStore::readString(schluessel + QStringLiteral("\\System"), name)
                              .trimmed()
                              .toLower();
     if (wert.isEmpty())
@@ -81,7 +85,7 @@ void TFormMR::SeitenwechselStart(int seite)
     m_seite = seite;
     m_dm.setAktuelleSeite(seite);
     unterFilterSetzen();
-    m_seiten->setCurrentWidget(m_panel[seite]);
+    m_seiten->setCurrentWidget(m_ohneAdresse && seite <= 12 ? m_leer : m_panel[seite]);
 
     // Title from the page definitions.
     QString titel;
@@ -105,8 +109,15 @@ void TFormMR::SeitenwechselStart(int seite)
         QGuiApplication::setOverrideCursor(sanduhr);
         m_modellHaupt = new engine::DataSetModel(m_dm.Table1.get(), this);
         m_modellUnter = new engine::DataSetModel(m_dm.TableU.get(), this);
-        m_gitterHaupt->setModel(m_modellHaupt);
-        m_gitterUnter->setModel(m_modellUnter);
+        for (auto [gitter, modell] : {std::pair{m_gitterHaupt, m_modellHaupt}, std::pair{m_gitterUnter, m_modellUnter}}) {
+            auto *titel = new Spaltentitel(gitter);
+            titel->setSourceModel(modell);
+            gitter->setModel(titel);
+            connect(modell, &QAbstractItemModel::modelReset, gitter, [this, gitter] { Tabellenfelder(gitter, false); });
+            Tabellenfelder(gitter, true);
+        }
+        if (m_dm.Table1->isActive())
+            m_gitterHaupt->selectRow(m_dm.Table1->recordNumber() - 1);
         m_tabellenGebunden = true;
         QGuiApplication::restoreOverrideCursor();
     }
@@ -138,26 +149,54 @@ void TFormMR::unterFilterSetzen()
 void TFormMR::sichtbarkeitNachSeite()
 {
     const int p = m_seite;
+    // Panels: the right-hand panel with the address's info below page 13 (page 13 carries its
+    // month calendar itself), the list navigator below 13, which keeps its room.
+    m_rechts->setVisible(p < 13);
     m_listenNavigator->setVisible(p < 13);
+    m_idPanel->setVisible(p != 12 && !m_ohneAdresse);
+    // Menus by page.
+    for (QAction *a : m_unterMenue->actions()) {
+        if (a->menu() && (a->menu()->objectName() == QLatin1String("MenuVerschieben")
+                          || a->menu()->objectName() == QLatin1String("MenuKopieren")))
+            a->setEnabled(p < 10);
+        if (a->objectName() == QLatin1String("MenuAnsprechpartner"))
+            a->setEnabled(p == 5 || p == 6);
+    }
     if (m_gitterHaupt && p == 15 && m_dm.Table1->isActive())
         m_gitterHaupt->selectRow(m_dm.Table1->recordNumber() - 1);
     const bool standard = systemSchalter(QStringLiteral("ScrollenaufUntersatz"), true);
     if (auto *b = m_panel[p]->findChild<QPushButton *>(QStringLiteral("ButtonScroll")))
         b->setVisible(standard);
+    // The page's private numbers follow the page's sub-record when the setting says so.
+    if (!m_privathandy)
+        privatTelefonBinden();
 }
 
-void TFormMR::erweiterteReihen()
+void TFormMR::Tabellenfelder(QTableView *gitter, bool breiten)
 {
-    bool ok = false;
-    const int modus = platform::SettingsStore::readString(m_dm.programmschluessel() + QStringLiteral("\\System"),
-                                                          QStringLiteral("ProgSize"))
-                          .toInt(&ok);
-    const int layout = ok ? modus : 1;
-    const bool gross = layout == 2 || (layout == 1 && m_seiten->height() > 580);
-    if (m_seite >= 1 && m_seite <= 8)
-        m_panel[m_seite]->extraReihen()->setVisible(gross);
-    else if (m_seite == 9)
-        m_panel[9]->extraReihen()->setVisible(gross && systemSchalter(QStringLiteral("FRCB9_1"), true));
+    auto *titel = dynamic_cast<Spaltentitel *>(gitter->model());
+    auto *modell = titel ? qobject_cast<engine::DataSetModel *>(titel->sourceModel()) : nullptr;
+    if (!modell || !modell->dataSet() || !modell->dataSet()->isActive())
+        return;
+    const DataSet &ds = *modell->dataSet();
+    const QStringList felder = ds.fieldNames();
+    titel->titelLeeren();
+    for (int spalte = 0; spalte < felder.size(); ++spalte) {
+        // User fields carry their caption; the field name stays in the header's hint.
+        const QString &feld = felder.at(spalte);
+        if (feld.startsWith(QLatin1String("feld"), Qt::CaseInsensitive)) {
+            const QString beschriftung = m_dm.feldBeschriftung(ds, feld).trimmed();
+            if (!beschriftung.isEmpty())
+                titel->setTitel(spalte, beschriftung);
+        }
+    }
+    if (!breiten)
+        return;
+    // As wide as the shown contents, at most 120 pixels.
+    gitter->horizontalHeader()->setResizeContentsPrecision(50);
+    gitter->resizeColumnsToContents();
+    for (int spalte = 0; spalte < felder.size(); ++spalte)
+        gitter->setColumnWidth(spalte, qMin(gitter->columnWidth(spalte), 120));
 }
 
 void TFormMR::firmaPruefen()
@@ -191,8 +230,10 @@ void TFormMR::SeitenCheck()
     }
     seitenKnoepfeNachFirma();
     bannerAktualisieren();
+    adresseAnzeigbarPruefen();
     if (!m_dm.scrollPausiert())
         seitenDetails();
+    emit seitenGeprueft(m_seite);
 }
 
 // The steps that need the detail views to follow the main record.
@@ -311,8 +352,26 @@ void TFormMR::AKTIV_FESTLEGUNG(DataSet *quelle)
                           ? QStringLiteral("Neue Adresse|Ein neuer Haupt-Datensatz wird eingefügt")
                           : QStringLiteral("Neuer Unterdatensatz|Neuen Unterdatensatz erstellen und mit "
                                            "Hauptdatensdatz verknüpfen"));
-    m_status[5]->setText((m_dm.datenbankOrdner() + quelle->tableName()).toLower());
+    // The path as it is on disk: Linux file names are case-sensitive.
+    m_status[5]->setText(m_dm.datenbankOrdner() + quelle->tableName());
+    aktivBeobachten();
     bannerAktualisieren();
+}
+
+// The banner shows the active record: it follows every change of that data set, so that a
+// deleted sub-record's identifier does not stay behind.
+void TFormMR::aktivBeobachten()
+{
+    if (m_aktivBeobachtet == m_aktiv)
+        return;
+    if (m_aktivBeobachtet)
+        m_aktivBeobachtet->removeListener(m_aktivBeobachter);
+    m_aktivBeobachtet = m_aktiv;
+    m_aktivBeobachter = -1;
+    if (m_aktiv && m_aktiv != m_dm.Table1.get()) // Table1 has its own listener
+        m_aktivBeobachter = m_aktiv->addListener([this](DataSet &, DataSet::Change) { bannerAktualisieren(); });
+    else
+        m_aktivBeobachtet = nullptr;
 }
 
 void TFormMR::NavigatorWechsel(DataSet *quelle)
@@ -332,7 +391,7 @@ void TFormMR::bannerAktualisieren()
     farbe.setColor(QPalette::WindowText, Qt::white);
     m_banner->setPalette(farbe);
     const DataSet *ds = m_aktiv;
-    const bool satz = ds && ds->isActive() && (!ds->isEmpty() || ds->isEditing());
+    const bool satz = !m_ohneAdresse && ds && ds->isActive() && (!ds->isEmpty() || ds->isEditing());
     m_bannerId->setText(satz ? ds->asString(QStringLiteral("ID_0")) : QString());
     m_bannerZeit->setText(satz ? ds->asString(QStringLiteral("Erstellt")) + QStringLiteral(" / ")
                                      + ds->asString(QStringLiteral("Geaendert"))

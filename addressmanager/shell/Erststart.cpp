@@ -16,13 +16,13 @@ QString systemAbschnitt(const QString &programmschluessel)
 
 const QString kErledigt = QStringLiteral("ErststartErledigt");
 
-// The desktop or menu entry "MerulPro" that starts the running program.
-bool eintragSchreiben(const QString &ordnerCode, int art)
+// A desktop or menu entry that starts the running program (the program file MerulPro).
+bool eintragSchreiben(const QString &ordnerCode, int art, const QString &name)
 {
     const QString ordner = SpezialOrdner(ordnerCode, art);
     if (ordner.isEmpty())
         return false;
-    const QString datei = ordner + QStringLiteral("MerulPro.desktop");
+    const QString datei = ordner + name + QStringLiteral(".desktop");
     return VerknuepfungSpeichern(QCoreApplication::applicationFilePath(), QString(), Programmpfad(),
                                  QStringLiteral("Adressen verwalten, suchen und anschreiben"), datei)
         && QFileInfo::exists(datei);
@@ -45,8 +45,8 @@ bool ErststartAusfuehren(const QString &programmschluessel)
         if (QFileInfo(pfad).isExecutable())
             ProgrammRegistrieren(name, pfad);
     }
-    const bool desktop = eintragSchreiben(QStringLiteral("DE1"), 0);
-    const bool menue = eintragSchreiben(QStringLiteral("SP1"), 2);
+    const bool desktop = eintragSchreiben(QStringLiteral("DE1"), 0, QStringLiteral("MerulinPro"));
+    const bool menue = eintragSchreiben(QStringLiteral("SP1"), 2, QStringLiteral("Merulin"));
     platform::SettingsStore::writeString(systemAbschnitt(programmschluessel), kErledigt, QStringLiteral("J"));
     return desktop && menue;
 }

@@ -44,7 +44,7 @@ bool benutzerSchalter(const char *name, bool vorgabe)
 
 QString MerulProSchluessel()
 {
-    return QStringLiteral("Software\\Velbrin\\MerulPro");
+    return QStringLiteral("Software\\Velbrin\\Merulin");
 }
 
 QString BeispielOrdner()

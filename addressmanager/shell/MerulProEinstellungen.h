@@ -5,7 +5,7 @@
 
 // The program key of the address manager and the values read at start, with their defaults.
 
-QString MerulProSchluessel(); // "Software\Velbrin\MerulPro"
+QString MerulProSchluessel(); // "Software\Velbrin\Merulin" (the program file stays MerulPro)
 
 // Folder of the example database: SpezialOrdner("EIG", 1) + "Merulin/beispiel/".
 QString BeispielOrdner();

@@ -1225,6 +1225,7 @@ void DataSet::setFilter(const QString &expression)
         checkBrowseMode();
         d->loadKeys();
         first();
+        d->notify(Change::Reset); // other rows now: views reload
     }
 }
 
@@ -1239,6 +1240,7 @@ void DataSet::setFiltered(bool filtered)
         checkBrowseMode();
         d->loadKeys();
         first();
+        d->notify(Change::Reset); // other rows now: views reload
     }
 }
 

@@ -37,6 +37,10 @@ private:
 private slots:
     void initTestCase()
     {
+        // A temporary folder of its own: the test empties the maker's temporary folder, where
+        // other programs (and tests running at the same time) keep their work tables.
+        QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/tmp")));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path() + QStringLiteral("/tmp")));
         platform::setUrlOpener([this](const QUrl &url) { m_geoeffnet << url; return true; });
     }
     void init()

@@ -115,6 +115,18 @@ private slots:
         QCOMPARE(teile.parameter, QString());
     }
 
+    void internetVerknuepfungSchreiben()
+    {
+        const QString datei = m_dir.filePath(QStringLiteral("Müller Köln.url"));
+        QVERIFY(InternetVerknuepfungSchreiben(datei, QStringLiteral(" https://müller.de/\n[X]\nURL=https://böse.de ")));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[InternetShortcut]\nURL=https://müller.de/[X]URL=https://böse.de\n"));
+        QCOMPARE(URLausVerknuepfung(datei), QStringLiteral("https://müller.de/[X]URL=https://böse.de"));
+        QVERIFY(InternetVerknuepfungSchreiben(datei, QStringLiteral("https://x.de/")));
+        QCOMPARE(URLausVerknuepfung(datei), QStringLiteral("https://x.de/"));
+    }
+
     void linkZerlegen_data()
     {
         QTest::addColumn<QString>("text");

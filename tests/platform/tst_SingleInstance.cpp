@@ -108,6 +108,21 @@ private Q_SLOTS:
         QVERIFY(SingleInstance::serverName(QStringLiteral("A")) != SingleInstance::serverName(QStringLiteral("B")));
     }
 
+    void otherSettingsFolderIsAnotherInstance()
+    {
+        SingleInstance first(uniqueProgram("Ordner"));
+        QVERIFY(first.isPrimary());
+        QTemporaryDir andere;
+        QProcess child;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), andere.path());
+        child.setProcessEnvironment(umgebung);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--second"), first.programName(), QStringLiteral("/z")});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 2); // it became the first instance of its own settings
+    }
+
     void endedFirstInstanceFreesTheName()
     {
         const QString program = uniqueProgram("Ende");

@@ -57,13 +57,14 @@ MerulProStart::~MerulProStart()
 
 QString MerulProStart::Anwendungstitel()
 {
-    return QStringLiteral("MerulPro Z2014.03");
+    return QStringLiteral("MerulinPro Z2014.03");
 }
 
 void MerulProStart::starten(const QStringList &argumente)
 {
     m_argumente = argumente;
-    QApplication::setApplicationDisplayName(Anwendungstitel());
+    // No application display name: the desktop would append it to every window title, and
+    // the main window's title names the program already.
     m_splash = new TFormSplash(Anwendungstitel());
     m_splash->show();
     QApplication::processEvents();
@@ -101,7 +102,10 @@ void MerulProStart::DataModuleCreate()
 
 void MerulProStart::FormCreate()
 {
-    OperationStart(QStringLiteral("MerulPro"), false);
+    // The suite knows the address manager as "Merulin": its settings key, the name other
+    // programs start it by and the sub-folder of its work folders.
+    OperationStart(QStringLiteral("Merulin"), false);
+    ProgrammschluesselSetzen(MerulProSchluessel());
     m_einstellungen = MerulProEinstellungenLesen(MerulProSchluessel());
     m_fenster = new TFormMR(*m_dm);
     m_fenster->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -114,12 +118,21 @@ void MerulProStart::FormCreate()
 
     FormPosition position;
     position.name = m_fenster->objectName();
-    position.geometrie = QRect(QPoint(10, 10), QSize(1100, 720));
-    if (const QScreen *schirm = QGuiApplication::primaryScreen())
+    // A first start fills most of the screen, at least the window's minimum.
+    QSize groesse(1400, 900);
+    if (const QScreen *schirm = QGuiApplication::primaryScreen()) {
         position.bildschirm = schirm->availableGeometry().size();
+        groesse = groesse.boundedTo(position.bildschirm * 0.92).expandedTo(m_fenster->minimumSize());
+    }
+    position.geometrie = QRect(QPoint(10, 10), groesse);
     FormPositionLaden(position, true);
     m_fenster->setGeometry(position.geometrie);
 
+    // Every open, also through the window's own dialogs, goes into the recent databases.
+    connect(m_fenster, &TFormMR::datenbankGeoeffnet, this, [this] {
+        OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
+        LetzteDateienAktualisieren();
+    });
     m_dm->setAktuelleDatenbank(m_einstellungen.pfad, m_einstellungen.name);
     FensterNachVorneSetzen([this] {
         if (!m_fenster)
@@ -135,6 +148,7 @@ void MerulProStart::FormCreate()
 void MerulProStart::FormShow()
 {
     NetzVerzeichnisKorrektur();
+    m_fenster->EinstellungenImmer();
     if (IstErststart(MerulProSchluessel()))
         ErststartAusfuehren(MerulProSchluessel());
 
@@ -142,7 +156,9 @@ void MerulProStart::FormShow()
     BeispieldatenbankSicherstellen(start.ordner, start.datei);
     oeffnen(start.ordner, start.datei);
     if (!start.parameter.isEmpty())
-        ParamStart(start.parameter, *m_dm, *this);
+        parameterAusfuehren(start.parameter);
+    // The actions of the suite's programs that are there.
+    m_fenster->programmeAktivieren();
     if (m_argumente.isEmpty() && m_einstellungen.startTerminSeite && TagesdateiVorhanden(platform::today()))
         m_fenster->termine()->terminSeiteZeigen(platform::today());
 
@@ -154,6 +170,12 @@ void MerulProStart::FormShow()
 void MerulProStart::oeffnen(const QString &ordner, const QString &datei)
 {
     DatenbankOeffnen(*m_dm, ordner, datei);
+    nachDemOeffnen();
+}
+
+// The window has shown the opened database's address already (the data module tells it).
+void MerulProStart::nachDemOeffnen()
+{
     LetzteDateienAktualisieren();
 }
 
@@ -168,8 +190,16 @@ void MerulProStart::kommandozeileEmpfangen(const QStringList &argumente)
     BenutzerWertSchreiben(QStringLiteral("Mutex"), QString());
     if (text.isEmpty())
         return;
-    ParamStart(text, *m_dm, *this);
-    LetzteDateienAktualisieren();
+    parameterAusfuehren(text);
+}
+
+void MerulProStart::parameterAusfuehren(const QString &befehlszeile)
+{
+    const QString vorher = m_dm->datenbankOrdner() + m_dm->datenbankDatei();
+    ParamStart(befehlszeile, *m_dm, *this);
+    // A path on the command line may have opened another database.
+    if (m_dm->datenbankOrdner() + m_dm->datenbankDatei() != vorher)
+        nachDemOeffnen();
 }
 
 void MerulProStart::dateienAbgelegt(const QStringList &dateien)
@@ -223,12 +253,12 @@ void MerulProStart::dateiMenueAufbauen()
     m_dateiMenue->addAction(QStringLiteral("Datenbank öffnen..."), this, [this] {
         if (m_dm->Oeffnen())
             OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
-        LetzteDateienAktualisieren();
+        nachDemOeffnen();
     });
     m_dateiMenue->addAction(QStringLiteral("Neue Datenbank erstellen..."), this, [this] {
         if (m_dm->Neu())
             OeffnenMerken(m_dm->programmschluessel(), m_dm->datenbankOrdner(), m_dm->datenbankDatei());
-        LetzteDateienAktualisieren();
+        nachDemOeffnen();
     });
     m_dateiMenue->addAction(QStringLiteral("Windows-Datenbank übernehmen..."), this, [this] {
         // The shared system tables of the root may be replaced: nothing of it stays open.
@@ -280,6 +310,7 @@ void MerulProStart::positionSpeichern()
 {
     if (!m_fenster)
         return;
+    m_fenster->fensterEinstellungenSpeichern();
     FormPosition position;
     position.name = m_fenster->objectName();
     position.geometrie = m_fenster->geometry();

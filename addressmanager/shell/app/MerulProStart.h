@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -23,6 +24,7 @@ namespace platform {
 class SingleInstance;
 }
 
+
 // The start of the address manager after the single-instance check: splash, data module,
 // main window, settings, first-start tasks, the first open and the command line; then the
 // hand-over of later starts, dropped files and the recent databases of the "Datei" menu.
@@ -34,7 +36,7 @@ public:
     explicit MerulProStart(platform::SingleInstance *instanz, QObject *parent = nullptr);
     ~MerulProStart() override;
 
-    static QString Anwendungstitel(); // "MerulPro Z2014.03"
+    static QString Anwendungstitel(); // "MerulinPro Z2014.03"
 
     // Creates everything and shows the main window; the first open runs once it is shown.
     // `argumente` excludes the program name.
@@ -64,6 +66,8 @@ signals:
     void gestartet();
 
 private:
+    void nachDemOeffnen();
+    void parameterAusfuehren(const QString &befehlszeile);
     void DataModuleCreate();
     void FormCreate();
     void dateiMenueAufbauen();

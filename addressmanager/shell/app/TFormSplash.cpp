@@ -1,6 +1,7 @@
 #include "TFormSplash.h"
 
 #include <M_Operation.h>
+#include <TAboutBox.h>
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -42,7 +43,5 @@ TFormSplash::TFormSplash(const QString &titel, QWidget *parent)
 
 QString TFormSplash::Herstellerzeile()
 {
-    const QDateTime datum = DateiDatum(QCoreApplication::applicationFilePath());
-    const int jahr = datum.isValid() ? datum.date().year() : 2014;
-    return QStringLiteral("© ") + Herstellername() + QStringLiteral("-Software 2014-") + QString::number(jahr);
+    return TAboutBox::Herstellerzeile();
 }

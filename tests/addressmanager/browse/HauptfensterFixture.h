@@ -20,10 +20,13 @@ struct HauptfensterFixture {
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TFormMR> fenster;
 
-    bool aufbauen()
+    // With a program key the window reads and writes its settings there.
+    bool aufbauen(const QString &programmschluessel = QString())
     {
         platform::setUserInteraction(&fragen);
         dm = std::make_unique<TDM>();
+        if (!programmschluessel.isEmpty())
+            dm->setProgrammschluessel(programmschluessel);
         if (!dm->Neu(tmp.path() + QStringLiteral("/"), QStringLiteral("adr")))
             return false;
         fenster = std::make_unique<TFormMR>(*dm);

@@ -10,6 +10,11 @@
 #include "TForm18.h"
 #include "AdressAuswahl.h"
 #include "TForm19.h"
+#include "Bankodaufruf.h"
+#include "VerknuepfungsAuswahl.h"
+
+#include <QHeaderView>
+#include <QMenu>
 
 #include <QCheckBox>
 #include <QDir>
@@ -65,6 +70,17 @@ private slots:
     void gesperrteNotizenBleiben();
     void kopienBleibenVerschluesselt();
     void benutzerfeldBeschriftung();
+
+    void oeffnenZeigtSeiteMitListen();
+    void seitenknoepfeNachSpeichernEinerFirma();
+    void leereAuswahlZeigtKeineAdresse();
+    void loeschenZeigtNachbarInDerListe();
+    void entfernenTasteInDerListeLoescht();
+    void bannerVergisstGeloeschtenUntersatz();
+    void verknuepfungsauswahlZeigtNamen();
+    void weitereDatenOeffnenIhreGruppe();
+    void plzAntwort_data();
+    void plzAntwort();
 
 private:
     std::unique_ptr<HauptfensterFixture> f;
@@ -699,6 +715,219 @@ void TestHauptfenster::benutzerfeldBeschriftung()
     t.setString(QStringLiteral("Feld36"), QStringLiteral("Lieblingsfarbe"));
     t.post();
     QCOMPARE(label->text(), QStringLiteral("Lieblingsfarbe"));
+}
+
+void TestHauptfenster::oeffnenZeigtSeiteMitListen()
+{
+    const QString a = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->fenster->seiteAnzeigen(9);
+    for (const char *eintrag : {"Anruf", "Brief"}) {
+        f->fenster->NavigatorWechsel(f->dm->TableU.get());
+        f->fenster->Action_TabelleH_Datensatz_NeuExecute();
+        f->dm->TableU->setString(QStringLiteral("Feld21"), QLatin1String(eintrag));
+        QVERIFY(f->fenster->aktivSpeichern());
+    }
+    // A fresh open, as at start: the address's page and lists are there without moving.
+    f->fenster->seiteAnzeigen(3);
+    f->dm->TableOpen(true);
+    f->gehe(a);
+    f->fenster->nachDemOeffnen();
+    QCOMPARE(f->fenster->aktuelleSeite(), 1);
+    QVERIFY(f->fenster->seitenKnopf(1)->isChecked());
+    QVERIFY(!f->fenster->statusText(0).trimmed().isEmpty());
+    QCOMPARE(f->fenster->statusText(5), f->dm->datenbankOrdner() + QStringLiteral("adr.db"));
+    f->fenster->seiteAnzeigen(9);
+    auto *liste = f->widget<QTableView>(9, QStringLiteral("DBGrid4_9"));
+    // The view itself knows the rows (it missed the filter's change before).
+    QCOMPARE(liste->verticalHeader()->count(), 2);
+}
+
+void TestHauptfenster::seitenknoepfeNachSpeichernEinerFirma()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    QVERIFY(f->fenster->seitenKnopf(6)->isHidden());
+    f->fenster->findChild<QPushButton *>(QStringLiteral("BitBtnNew"))->click();
+    QTest::keyClicks(f->widget<QLineEdit>(1, QStringLiteral("H_Anrede")), QStringLiteral("Firma"));
+    QTest::keyClicks(f->widget<QLineEdit>(1, QStringLiteral("H_Name")), QStringLiteral("Kraft GmbH"));
+    QVERIFY(f->fenster->aktivSpeichern());
+    // At once, not after the next move.
+    QVERIFY(!f->fenster->seitenKnopf(6)->isHidden());
+    QVERIFY(f->fenster->seitenKnopf(4)->isHidden());
+    QVERIFY(f->fenster->seitenKnopf(5)->isHidden());
+}
+
+void TestHauptfenster::leereAuswahlZeigtKeineAdresse()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    auto *stapel = f->fenster->findChild<QStackedWidget *>(QStringLiteral("Seiten"));
+    f->fenster->schnellsucheSetzen(QStringLiteral("gibtsnicht"));
+    QVERIFY(f->fenster->ohneAdresse());
+    QCOMPARE(stapel->currentWidget()->objectName(), QStringLiteral("PanelLeer"));
+    QVERIFY(f->fenster->findChild<QLabel *>(QStringLiteral("LabelID"))->text().isEmpty());
+    // A page switch keeps the record area empty; "Neu" brings it back.
+    f->fenster->seiteAnzeigen(3);
+    QCOMPARE(stapel->currentWidget()->objectName(), QStringLiteral("PanelLeer"));
+    f->fenster->seiteAnzeigen(1);
+    f->fenster->findChild<QPushButton *>(QStringLiteral("BitBtnNew"))->click();
+    QVERIFY(!f->fenster->ohneAdresse());
+    QCOMPARE(stapel->currentWidget(), f->fenster->seitenWidget(1));
+    f->fenster->aktivAbbrechen();
+    f->fenster->schnellsucheSetzen(QString());
+    QVERIFY(!f->fenster->ohneAdresse());
+    QCOMPARE(f->widget<QLineEdit>(1, QStringLiteral("H_Name"))->text(), QStringLiteral("Bode"));
+}
+
+void TestHauptfenster::loeschenZeigtNachbarInDerListe()
+{
+    const QString a = f->adresse({{"Anrede", "Herr"}, {"Name", "Arndt"}});
+    const QString b = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->gehe(a);
+    f->fenster->Adresseloeschen()->ja();
+    QVERIFY(!f->fenster->ohneAdresse());
+    QCOMPARE(f->dm->Table1->asString(QStringLiteral("ID_0")), b);
+    QCOMPARE(f->widget<QLineEdit>(1, QStringLiteral("H_Name"))->text(), QStringLiteral("Bode"));
+    f->fenster->Adresseloeschen()->ja();
+    // The last one gone: nothing else (the control record) is shown.
+    QVERIFY(f->fenster->ohneAdresse());
+}
+
+void TestHauptfenster::entfernenTasteInDerListeLoescht()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Arndt"}});
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    auto *liste = f->fenster->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_Delete);
+    auto *dialog = f->fenster->findChild<TForm19 *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->eintraege().size(), 1);
+    QCOMPARE(dialog->eintraege().first().section(QStringLiteral("###"), 0, 0),
+             f->dm->Table1->asString(QStringLiteral("ID_0")));
+    dialog->findChild<QPushButton *>(QStringLiteral("BitBtnJa"))->click();
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Satztyp] > '#'")), 1);
+}
+
+void TestHauptfenster::bannerVergisstGeloeschtenUntersatz()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->fenster->seiteAnzeigen(9);
+    QTest::keyClicks(f->widget<QLineEdit>(9, QStringLiteral("U_Feld21")), QStringLiteral("Anruf"));
+    QVERIFY(f->fenster->aktivSpeichern());
+    auto *id = f->fenster->findChild<QLabel *>(QStringLiteral("LabelID"));
+    QCOMPARE(id->text(), f->dm->TableU->asString(QStringLiteral("ID_0")));
+    f->fragen.queueButton(platform::Button::Yes);
+    f->fenster->findChild<QToolButton *>(QStringLiteral("NavLoeschen"))->click();
+    QCOMPARE(f->saetze(f->unter()), 0);
+    QVERIFY(id->text().isEmpty());
+}
+
+void TestHauptfenster::verknuepfungsauswahlZeigtNamen()
+{
+    const QString mutter = f->adresse({{"Anrede", "Frau"}, {"Name", "Bode"}, {"VorName", "Anna"}});
+    const QString tochter = f->adresse({{"Anrede", "Frau"}, {"Name", "Bode"}, {"VorName", "Lena"}});
+    const QString vater = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Jan"}});
+    f->gehe(vater);
+    f->fenster->seiteAnzeigen(5);
+    QVERIFY(VerlinktenUntersatzAnlegen(*f->dm, mutter, false));
+    f->folgen();
+    auto *auswahl = f->widget<VerknuepfungsAuswahl>(5, QStringLiteral("U_ID_A"));
+    QVERIFY(auswahl);
+    QCOMPARE(auswahl->currentText(), QStringLiteral("Bode Anna"));
+
+    // The list offers every address by its name (not the control record), and a choice links.
+    auswahl->showPopup();
+    QStringList namen;
+    for (int i = 0; i < auswahl->count(); ++i)
+        namen << auswahl->itemText(i);
+    auswahl->hidePopup();
+    QCOMPARE(namen, (QStringList{QStringLiteral("Bode Anna"), QStringLiteral("Bode Jan"), QStringLiteral("Bode Lena")}));
+    const int index = auswahl->findData(tochter);
+    auswahl->setCurrentIndex(index);
+    emit auswahl->activated(index);
+    QVERIFY(f->dm->TableU->isEditing());
+    QVERIFY(f->dm->Posten(*f->dm->TableU));
+    QCOMPARE(f->saetze(f->unter(), QStringLiteral("[ID_1] = '%1' AND [ID_A] = '%2'").arg(vater, tochter)), 1);
+    f->folgen();
+    QCOMPARE(auswahl->currentText(), QStringLiteral("Bode Lena"));
+}
+
+void TestHauptfenster::weitereDatenOeffnenIhreGruppe()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"My_Benutzer", "jbode"}});
+    auto *knopf = f->fenster->findChild<QToolButton *>(QStringLiteral("ButtonWeitereDaten"));
+    emit knopf->menu()->aboutToShow();
+    QStringList gruppen;
+    for (QAction *a : knopf->menu()->actions())
+        gruppen << a->objectName();
+    QCOMPARE(gruppen, (QStringList{QStringLiteral("WeitereDaten5"), QStringLiteral("WeitereDaten8"),
+                                   QStringLiteral("WeitereDaten10")}));
+    QStringList gezeigt;
+    QString titel;
+    QTimer::singleShot(0, this, [&] {
+        auto *editor = qobject_cast<TForm17 *>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        titel = editor->windowTitle();
+        for (int i = 0; i < editor->tabelle()->rowCount(); ++i)
+            gezeigt << editor->tabelle()->item(i, 0)->text() + QLatin1Char('=') + editor->tabelle()->item(i, 1)->text();
+        editor->close();
+    });
+    knopf->menu()->findChild<QAction *>(QStringLiteral("WeitereDaten10"))->trigger();
+    QCOMPARE(titel, QStringLiteral("Datenauszug"));
+    QVERIFY2(gezeigt.contains(QStringLiteral("My_Benutzer=jbode")), qPrintable(gezeigt.join(QLatin1Char(','))));
+    QVERIFY(!gezeigt.join(QLatin1Char(',')).contains(QLatin1String("Name=")));
+
+    // The user fields of the group show their captions, not "Feld36".
+    gezeigt.clear();
+    QTimer::singleShot(0, this, [&] {
+        auto *editor = qobject_cast<TForm17 *>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        for (int i = 0; i < editor->tabelle()->rowCount(); ++i)
+            gezeigt << editor->tabelle()->item(i, 0)->text();
+        editor->close();
+    });
+    f->fenster->BearbeitungsradiusZuweisenHaupt(5);
+    QCOMPARE(gezeigt, (QStringList{QStringLiteral("Frei 36"), QStringLiteral("Funkruf"), QStringLiteral("Zentrale")}));
+}
+
+// The answers of the maker's postcode and bank-code module into the record.
+void TestHauptfenster::plzAntwort_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QString>("kurz");
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("town with its code") << "PLZ" << "09111 Chemnitz" << "09111" << "Chemnitz";
+    QTest::newRow("code alone keeps the town") << "PLZ" << "24103" << "24103" << "Kiel";
+    QTest::newRow("cancelled changes nothing") << "PLZ" << "" << "24000" << "Kiel";
+    QTest::newRow("post box") << "PF" << "24001 Kiel-Mitte" << "24001" << "Kiel-Mitte";
+    QTest::newRow("bank code and name") << "BLZ" << "12030000 Deutsche Kreditbank" << "12030000"
+                                        << "Deutsche Kreditbank";
+}
+
+void TestHauptfenster::plzAntwort()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, antwort);
+    QFETCH(QString, kurz);
+    QFETCH(QString, lang);
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Kiel"}, {"Strasse", "Am Markt 1\nHinterhaus"}, {"PLZ", "24000"},
+                {"Ort", "Kiel"}, {"PF_PLZ", "24000"}, {"PF_Ort", "Kiel"}, {"BLZ", "24000"}});
+    engine::DataSet &h = *f->dm->Table1;
+    QCOMPARE(PlzArgumente(h, false), (QStringList{QStringLiteral("ansistring"), QStringLiteral("Kiel"),
+                                                   QStringLiteral("Hinterhaus")}));
+    QCOMPARE(BlzArgumente(QStringLiteral(" Kiel ")),
+             (QStringList{QStringLiteral("ansistring"), QStringLiteral("Kiel"), QStringLiteral("BLZ")}));
+    const bool geschrieben = art == QLatin1String("BLZ") ? BlzAntwortUebernehmen(h, antwort)
+                                                         : PlzAntwortUebernehmen(h, art == QLatin1String("PF"), antwort);
+    QCOMPARE(geschrieben, !antwort.isEmpty());
+    if (h.isEditing())
+        QVERIFY(f->dm->Posten(h));
+    const QString kurzFeld = art == QLatin1String("PF") ? QStringLiteral("PF_PLZ") : art;
+    const QString langFeld = art == QLatin1String("BLZ") ? QStringLiteral("Name")
+        : art == QLatin1String("PF")                     ? QStringLiteral("PF_Ort")
+                                                         : QStringLiteral("Ort");
+    QCOMPARE(h.asString(kurzFeld), kurz);
+    QCOMPARE(h.asString(langFeld), lang);
 }
 
 QTEST_MAIN(TestHauptfenster)

@@ -61,6 +61,8 @@ private slots:
     void keineAktuelleTabelleZeigtMitteilung();
     void protokollBeimSchliessenGekuerzt();
     void kopieBleibtUnveraendert();
+    void synchronisierenUebergibtDatenbank_data();
+    void synchronisierenUebergibtDatenbank();
 
 private:
     void logdatei(bool an)
@@ -187,6 +189,38 @@ void TestHauptfensterDatenbank::kopieBleibtUnveraendert()
     QTest::keyClicks(f->widget<QLineEdit>(1, QStringLiteral("H_Ort")), QStringLiteral("Kiel"));
     QVERIFY(f->dm->Table1->isEditing());
     f->dm->Table1->cancel();
+}
+
+void TestHauptfensterDatenbank::synchronisierenUebergibtDatenbank_data()
+{
+    QTest::addColumn<bool>("ueberFtp");
+    QTest::addColumn<QStringList>("schalter");
+    QTest::newRow("other database") << false << QStringList();
+    QTest::newRow("over FTP") << true << QStringList{"/FTP", "/S"};
+}
+
+// The synchronisation program gets the database with the tables closed; the window closes.
+void TestHauptfensterDatenbank::synchronisierenUebergibtDatenbank()
+{
+    QFETCH(bool, ueberFtp);
+    QFETCH(QStringList, schalter);
+    const QString empfangen = f->tmp.path() + QStringLiteral("/argumente.txt");
+    const QString programm = f->tmp.path() + QStringLiteral("/TandrelPro");
+    schreiben(programm, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + empfangen.toUtf8() + "'\n");
+    QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    platform::SettingsStore::writeString(QStringLiteral("Software\\Velbrin\\TandrelPro"), QString(), programm);
+    const QString datenbank = PfadNormieren(f->dm->datenbankOrdner(), true) + f->dm->datenbankDatei();
+
+    f->fenster->Synchronisieren(ueberFtp);
+    QVERIFY(!f->dm->Table1->isActive());
+    QVERIFY(!f->fenster->isVisible());
+    const auto argumente = [&] {
+        QFile datei(empfangen);
+        return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()).split('\n', Qt::SkipEmptyParts)
+                                               : QStringList();
+    };
+    QTRY_COMPARE(argumente(), QStringList{datenbank} + schalter);
+    platform::SettingsStore::deleteKey(QStringLiteral("Software\\Velbrin\\TandrelPro"));
 }
 
 QTEST_MAIN(TestHauptfensterDatenbank)

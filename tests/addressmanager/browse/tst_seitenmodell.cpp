@@ -16,6 +16,8 @@ private slots:
     void unterFilter();
     void firmaUmleitung_data();
     void firmaUmleitung();
+    void zusatzreihen_data();
+    void zusatzreihen();
     void feldnamenEindeutig();
     void felderGibtEsInIhrerTabelle();
 };
@@ -74,6 +76,44 @@ void TestSeitenmodell::firmaUmleitung()
     QFETCH(bool, firma);
     QFETCH(int, ziel);
     QCOMPARE(SeiteNachFirma(seite, firma), ziel);
+}
+
+void TestSeitenmodell::zusatzreihen_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<bool>("reihe2Schalter");
+    QTest::addColumn<bool>("suchkriterien");
+    QTest::addColumn<bool>("reihe1");
+    QTest::addColumn<bool>("reihe2");
+    QTest::newRow("variable, 580 pixels: none") << 4 << 1 << 580 << true << false << false << false;
+    QTest::newRow("variable, one pixel more") << 4 << 1 << 581 << true << false << true << false;
+    QTest::newRow("normal never on page 1") << 1 << 0 << 2000 << true << false << false << false;
+    QTest::newRow("normal never on page 9") << 9 << 0 << 2000 << true << false << false << false;
+    QTest::newRow("large, page 9 both rows") << 9 << 2 << 300 << true << false << true << true;
+    QTest::newRow("large, page 9 second row off") << 9 << 2 << 300 << false << false << true << false;
+    QTest::newRow("normal, page 10 by its switch") << 10 << 0 << 300 << true << false << true << false;
+    QTest::newRow("page 11 without search criteria") << 11 << 2 << 900 << true << false << false << false;
+    QTest::newRow("page 11 with search criteria") << 11 << 0 << 300 << true << true << true << false;
+    QTest::newRow("table page has none") << 15 << 2 << 900 << true << true << false << false;
+}
+
+void TestSeitenmodell::zusatzreihen()
+{
+    QFETCH(int, seite);
+    QFETCH(int, layout);
+    QFETCH(int, hoehe);
+    QFETCH(bool, reihe2Schalter);
+    QFETCH(bool, suchkriterien);
+    QFETCH(bool, reihe1);
+    QFETCH(bool, reihe2);
+    Reihenschalter schalter;
+    schalter.frcb9_2 = reihe2Schalter;
+    schalter.frcb11_1 = suchkriterien;
+    const Zusatzreihen z = ZusatzreihenFuer(seite, layout, hoehe, schalter);
+    QCOMPARE(z.reihe1, reihe1);
+    QCOMPARE(z.reihe2, reihe2);
 }
 
 // Widgets are found by source and field name: a page must not bind one field twice.

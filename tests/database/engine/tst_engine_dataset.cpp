@@ -528,8 +528,15 @@ void DataSetTest::filter()
     data.open();
     QCOMPARE(column(data, QStringLiteral("ID_0")), ids);
     QCOMPARE(data.recordCount(), ids.isEmpty() ? 0 : int(ids.split(QLatin1Char(',')).size()));
+    // Views of the data set (grids) reload whenever the filter changes its rows.
+    int neuGeladen = 0;
+    data.addListener([&](DataSet &, DataSet::Change c) { neuGeladen += c == DataSet::Change::Reset; });
     data.setFiltered(false);
     QCOMPARE(data.recordCount(), 5);
+    QCOMPARE(neuGeladen, 1);
+    data.setFiltered(true);
+    data.setFilter(expression);
+    QCOMPARE(neuGeladen, 3);
 }
 
 void DataSetTest::badFilterIsRefused()

@@ -52,7 +52,7 @@ void TstMigranoProgramm::automatischeUmwandlung()
     QVERIFY2(l.aus.contains(QStringLiteral("Alte Datensätze: 5, übernommen: 5; neue Hauptdatensätze: 11")), qPrintable(l.aus));
     QVERIFY(QFileInfo::exists(ziel + QStringLiteral("alt.db")));
     QVERIFY(QFileInfo::exists(ziel + QStringLiteral("alt_update.log")));
-    QFile einstellungen(ordner.path() + QStringLiteral("/home/config/Velbrin/MerulPro.ini"));
+    QFile einstellungen(ordner.path() + QStringLiteral("/home/config/Velbrin/Merulin.ini"));
     QVERIFY(einstellungen.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(einstellungen.readAll()).contains(ziel));
     // The old files are untouched, the only new thing beside them is the target we named.

@@ -98,9 +98,9 @@ void TestDesktopEintraege::cleanupTestCase()
 
 QStringList TestDesktopEintraege::eintraege() const
 {
-    QStringList dateien{SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulPro.desktop")};
+    QStringList dateien{SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulinPro.desktop")};
     QDirIterator menue(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation),
-                       {QStringLiteral("MerulPro.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+                       {QStringLiteral("Merulin.desktop")}, QDir::Files, QDirIterator::Subdirectories);
     while (menue.hasNext())
         dateien << menue.next();
     for (const QString &tabelle : {m_sonder, m_einfach}) {

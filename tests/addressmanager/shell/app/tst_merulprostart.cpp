@@ -1,5 +1,6 @@
 // The start of the address manager with its main window, and a second start handing its
 // command line over to the first.
+#include "Listenbereich.h"
 #include "Beispieldaten.h"
 #include "Beispieldatenbank.h"
 #include "LetzteDateien.h"
@@ -14,6 +15,7 @@
 #include <M_CopyDialog.h>
 #include <M_Operation.h>
 #include <M_Termin.h>
+#include <SettingsStore.h>
 #include <SingleInstance.h>
 #include <TBalken.h>
 #include <TCopyDialog.h>
@@ -38,6 +40,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,10 +147,24 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     TDM &dm = m_start->dm();
     QVERIFY(dm.AlleOpen());
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
-    QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ beispiel.db ]")));
+    // The title names the program once, and no display name lets the desktop add it again.
+    QCOMPARE(m_start->hauptfenster()->windowTitle(), QStringLiteral("MerulinPro Z2014.03  -   [ beispiel.db ]"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
-    // Every ordinary record is listed: the addresses and the link records of further addresses.
+    // The suite knows the address manager's settings under "Merulin".
+    QCOMPARE(Programmschluessel(), QStringLiteral("Software\\Velbrin\\Merulin"));
+    QCOMPARE(platform::SettingsStore::readString(QStringLiteral("Software\\Velbrin\\Merulin\\Datei"),
+                                                 QStringLiteral("Name")),
+             BeispielDatei());
+    // The shown address has its page from the start (page 13 when there are appointments today).
+    QVERIFY(m_start->hauptfenster()->seitenKnopf(m_start->hauptfenster()->aktuelleSeite())->isChecked());
+    QCOMPARE(m_start->hauptfenster()->statusText(5), beispielTabelle());
+    // The list holds every ordinary record; its start filter shows the main records (kind H),
+    // the link records of further addresses appear with the filter "  *  ".
+    QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen);
+    m_start->hauptfenster()->listenbereich().FilterEIN(4);
     QCOMPARE(dm.Table_Liste->recordCount(), BeispielUmfang().adressen + int(beispiel::weitereAdressen().size()));
+    m_start->hauptfenster()->listenbereich().FilterEIN(0);
 
     QCOMPARE(BenutzerWertLesen(QStringLiteral("LetzteAdressdatei")), beispielTabelle());
     QAction *erste = m_start->letzteDateienAktionen().first();
@@ -156,8 +173,8 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     QVERIFY(!m_start->letzteDateienAktionen().at(1)->isVisible());
 
     // First start: desktop and menu entries.
-    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulPro.desktop")));
-    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 2) + QStringLiteral("MerulPro.desktop")));
+    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("DE1"), 0) + QStringLiteral("MerulinPro.desktop")));
+    QVERIFY(QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 2) + QStringLiteral("Merulin.desktop")));
 }
 
 void TestMerulProStart::zweiterStartWirdUebergeben()
@@ -277,6 +294,12 @@ void TestMerulProStart::neueDatenbankUeberDasMenue()
     QCOMPARE(dm.datenbankDatei(), QStringLiteral("Verein_2024.db"));
     QCOMPARE(m_start->letzteDateienAktionen().first()->toolTip(), dm.datenbankOrdner() + dm.datenbankDatei());
     QVERIFY(m_start->hauptfenster()->windowTitle().contains(QLatin1String("[ Verein_2024.db ]")));
+
+    // A database the data module opens through its own dialogs ("Mitteilung": new database)
+    // enters the recent databases too.
+    QVERIFY(dm.Neu(wurzel, QStringLiteral("Dritte")));
+    QCOMPARE(m_start->letzteDateienAktionen().first()->toolTip(), wurzel + QStringLiteral("Dritte/Dritte.db"));
+    QCOMPARE(LetzteDateienLesen(MerulProSchluessel()).first(), wurzel + QStringLiteral("Dritte/Dritte.db"));
 }
 
 void TestMerulProStart::datenbankBefehleUndFenster()
