@@ -305,6 +305,7 @@ private:
     void PostAbschliessen(engine::DataSet &ds);
     void PostAbschliessen(engine::DataSet &ds, Buchung &buchung);
     void KennungenAbgleichen();
+    void KennungEindeutig(engine::DataSet &ds) const;
     void SeitenBeschriftungenFuellen(engine::DataSet &t);
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 

@@ -8,6 +8,7 @@
 #include "TableGroup.h"
 #include "UserInteraction.h"
 
+#include <algorithm>
 #include <optional>
 
 using engine::DataSet;
@@ -20,11 +21,12 @@ TDM::Buchung::Buchung(TDM &dm, const DataSet *fuerPost)
         m_aeussere = dm.d->buchung;
         return;
     }
-    const DatenbankPfade &p = AktuelleDatenbank();
-    m_gruppe = std::make_unique<engine::TableGroup>(dm.m_ordner + dm.m_datei);
-    m_gruppe->attach(QStringLiteral("u"), dm.m_ordner + p.unterTabelle);
-    m_gruppe->attach(QStringLiteral("n"), dm.m_ordner + p.notizenTabelle);
-    m_gruppe->attach(QStringLiteral("d"), dm.m_ordner + p.deleteTabelle);
+    // The files the data sets are open on (while another database is being opened, the module
+    // already names that one).
+    m_gruppe = std::make_unique<engine::TableGroup>(dm.Table1->filePath());
+    m_gruppe->attach(QStringLiteral("u"), dm.TableU->filePath());
+    m_gruppe->attach(QStringLiteral("n"), dm.TableN->filePath());
+    m_gruppe->attach(QStringLiteral("d"), dm.TableD->filePath());
     for (DataSet *ds : {dm.Table1.get(), dm.TableA.get(), dm.TableA2.get(), dm.TableU.get(), dm.TableU2.get(), dm.TableN.get()}) {
         if (ds->isActive())
             m_gruppe->join(*ds);
@@ -102,6 +104,8 @@ bool TDM::Vorgang(const std::function<bool()> &schritte)
 
 bool TDM::AnstehendePosten(const QList<DataSet *> &datensaetze)
 {
+    if (std::none_of(datensaetze.begin(), datensaetze.end(), [](const DataSet *ds) { return ds->isActive() && ds->isEditing(); }))
+        return true;
     const bool ok = Vorgang([&] {
         for (DataSet *ds : datensaetze) {
             if (ds->isActive() && ds->isEditing())
@@ -166,15 +170,17 @@ void TDM::PostAbschliessen(DataSet &ds, Buchung &buchung)
 // a new one must not occur in any of the four files. The check holds their write locks.
 void TDM::KennungenAbgleichen()
 {
+    for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get()})
+        KennungEindeutig(*ds);
+}
+
+void TDM::KennungEindeutig(DataSet &ds) const
+{
     const DatenbankPfade &p = AktuelleDatenbank();
-    const QString haupt = m_ordner + m_datei;
-    const QString unter = m_ordner + p.unterTabelle;
-    const QString notizen = m_ordner + p.notizenTabelle;
-    const QString protokoll = m_ordner + p.deleteTabelle;
-    const auto neu = [] { return NeueIdentifikation(); };
-    for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get()})
-        ds->setUniqueField(QStringLiteral("ID_0"), neu, {unter, notizen, protokoll});
-    for (DataSet *ds : {TableU.get(), TableU2.get()})
-        ds->setUniqueField(QStringLiteral("ID_0"), neu, {haupt, notizen, protokoll});
-    TableN->setUniqueField(QStringLiteral("ID_0"), neu, {haupt, unter, protokoll});
+    QStringList andere;
+    for (const QString &datei : {m_datei, p.unterTabelle, p.notizenTabelle, p.deleteTabelle}) {
+        if (datei.compare(ds.tableName(), Qt::CaseInsensitive) != 0)
+            andere << m_ordner + datei;
+    }
+    ds.setUniqueField(QStringLiteral("ID_0"), [] { return NeueIdentifikation(); }, andere);
 }
