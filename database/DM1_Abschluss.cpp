@@ -10,11 +10,10 @@
 #include "M_Operation.h"
 #include "SettingsStore.h"
 #include "Table.h"
+#include "TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace {
 
@@ -22,18 +21,9 @@ namespace {
 // blank lines are dropped. A missing file gives no lines.
 QStringList listenZeilen(const QString &ordner, const QString &datei)
 {
-    QFile f(engine::resolveTableFile(ordner, datei));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder("Windows-1252").decode(bytes);
     QStringList zeilen;
-    for (const QString &zeile : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    const QString text = platform::readTextFile(engine::resolveTableFile(ordner, datei)).value_or(QString());
+    for (const QString &zeile : platform::textLines(text)) {
         if (!zeile.trimmed().isEmpty())
             zeilen.append(zeile.trimmed());
     }

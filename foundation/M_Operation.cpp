@@ -129,9 +129,22 @@ QString Windowslaufwerk() { return QStringLiteral("/"); }
 QString Programmschluessel() { return einheit().programmschluessel; }
 void ProgrammschluesselSetzen(const QString &schluessel) { einheit().programmschluessel = schluessel; }
 double Mehrwertsteuer() { return einheit().mehrwertsteuer; }
-QString ExportTextdatei() { return einheit().exportTextdatei; }
-QString ExportTabelle() { return einheit().exportTabelle; }
-QString SQLTabelle() { return einheit().sqlTabelle; }
+namespace {
+
+// The work files in the maker's temporary folder, also for programs that never ran
+// OperationStart (the command line).
+QString arbeitsdatei(QString &wert, const QString &name)
+{
+    if (wert.isEmpty())
+        wert = SpezialOrdner(QStringLiteral("TEM"), 1) + name;
+    return wert;
+}
+
+} // namespace
+
+QString ExportTextdatei() { return arbeitsdatei(einheit().exportTextdatei, QStringLiteral("export.txt")); }
+QString ExportTabelle() { return arbeitsdatei(einheit().exportTabelle, QStringLiteral("export.db")); }
+QString SQLTabelle() { return arbeitsdatei(einheit().sqlTabelle, QStringLiteral("querent.db")); }
 QString OrdnerAnzeigename() { return einheit().ordnerAnzeigename; }
 QString Trennstrich() { return QStringLiteral(" - "); }
 QString Zeilenende() { return QStringLiteral("\r\n"); }

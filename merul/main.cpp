@@ -1,6 +1,9 @@
 // The suite's core without windows, for administrators, scripts and tests.
 #include "Befehl.h"
+#include "Befehle_Ausgabe.h"
+#include "Befehle_Brief.h"
 #include "Befehle_DM.h"
+#include "Befehle_Druck.h"
 #include "Befehle_Paradox.h"
 #include "Befehle_Schema.h"
 #include "Befehle_Suche.h"
@@ -37,6 +40,14 @@ QList<Befehl> befehle()
         BefehlTermine(),
         BefehlAltern(),
         BefehlImportParadox(),
+        BefehlBrief(),
+        BefehlSerienbrief(),
+        BefehlMailto(),
+        BefehlDrucken(),
+        BefehlZeilen(),
+        BefehlAdressat(),
+        BefehlExport(),
+        BefehlWaehlen(),
     };
 }
 
@@ -76,12 +87,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Das Argument %d ist kein gültiger UTF-8-Text und wurde nicht verarbeitet.\n", falsch);
         return 1;
     }
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MerulAnwendung(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("merul"));
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
 
-    QStringList argumente = app.arguments().mid(1);
+    QStringList argumente = QCoreApplication::arguments().mid(1);
     if (!argumente.isEmpty() && argumente.first().startsWith(QLatin1String("--heute="))) {
         const QDate heute = QDate::fromString(argumente.takeFirst().mid(8), QStringLiteral("dd.MM.yyyy"));
         if (!heute.isValid()) {

@@ -778,20 +778,26 @@ bool KalenderStarten(const QStringList &argumente)
     return GeschwisterStarten(QStringLiteral("Kalender"), argumente);
 }
 
-std::optional<QDate> KalenderDatumHolen()
+std::optional<QDate> KalenderDatumWaehlen(const QDate &start)
 {
     const QString name = QStringLiteral("Kalender");
     if (!kalenderVorhanden(QStringLiteral("ein Datum kann daher nicht aus dem Kalender übernommen werden.")))
         return std::nullopt;
-    TerminWerte &w = Termine();
-    const QString antwort =
-        GeschwisterAufrufen(name, {w.GewaehltesDatum.date().toString(QStringLiteral("dd.MM.yyyy"))}).trimmed();
+    const QString antwort = GeschwisterAufrufen(name, {start.toString(QStringLiteral("dd.MM.yyyy"))}).trimmed();
     if (antwort.isEmpty())
         return std::nullopt;
     const QDate tag = QDate::fromString(antwort.left(10), QStringLiteral("dd.MM.yyyy"));
     if (!tag.isValid())
         return std::nullopt;
-    w.GewaehltesDatum = QDateTime(tag, QTime(0, 0));
+    return tag;
+}
+
+std::optional<QDate> KalenderDatumHolen()
+{
+    TerminWerte &w = Termine();
+    const std::optional<QDate> tag = KalenderDatumWaehlen(w.GewaehltesDatum.date());
+    if (tag)
+        w.GewaehltesDatum = QDateTime(*tag, QTime(0, 0));
     return tag;
 }
 

@@ -132,6 +132,9 @@ int TermineUpdaten(const QString &ordner, const std::function<void(const QString
 // Tomorrow's open entries after `praefix`; asks OK/Cancel when there is anything. True when
 // the program may end.
 bool MorgenErinnerung(const QString &praefix);
+// Asks the year calendar for a date, starting at `start`; says so plainly when the calendar is
+// not installed. nullopt when it is missing or gave no date.
+std::optional<QDate> KalenderDatumWaehlen(const QDate &start);
 // Asks the year calendar for a date; the answer becomes GewaehltesDatum.
 std::optional<QDate> KalenderDatumHolen();
 // Starts the year calendar without waiting; says so plainly when it is not installed.

@@ -7,6 +7,7 @@
 #include "DataSetModel.h"
 #include "DatensatzNavigator.h"
 #include "FeldBindung.h"
+#include "Funktionsbereich.h"
 #include "Listenbereich.h"
 #include "M_LogDatei.h"
 #include "M_Seiten.h"
@@ -53,6 +54,7 @@ TFormMR::TFormMR(TDM &dm, QWidget *parent)
     AKTIV_FESTLEGUNG(m_dm.Table1.get());
     if (m_dm.AlleOpen())
         m_listenbereich->datenbankGeoeffnet();
+    m_funktionen = new Funktionsbereich(*this);
     EinstellungenImmer();
 }
 
@@ -351,7 +353,9 @@ void TFormMR::menueAufbauen()
                     [this] { listeBewegen(K::Letzter); });
 
     m_termine->menueAufbauen();
+    druckMenueAufbauen();
     optionenMenueAufbauen();
+    korrespondenzAufbauen();
     programmMenueAufbauen();
     hilfeMenueAufbauen();
 }
@@ -370,8 +374,6 @@ void TFormMR::seitenAufbauen()
         }
         seitenKnoepfeAufbauen(*panel);
     }
-    m_panel[12]->hinweisZeigen(QStringLiteral("Hier erscheinen die Dokumente des Personen-Ordners, sobald die "
-                                              "Dokumentfunktionen verfügbar sind."));
     tabellenseiteAufbauen(*m_panel[15]);
     reihenschalterAufbauen();
 
@@ -544,6 +546,7 @@ void TFormMR::closeEvent(QCloseEvent *event)
 {
     if (!m_dm.datenbankOrdner().isEmpty())
         ProtokollKuerzen(3500, 1000);
+    m_funktionen->beenden();
     m_dm.AnstehendePosten({m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()});
     event->accept();
 }

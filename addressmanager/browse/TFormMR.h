@@ -27,9 +27,13 @@ class QStackedWidget;
 class QTableView;
 class QToolButton;
 class QWidget;
+class Korrespondenz;
 class Listenbereich;
 class TDM;
 class TForm19;
+class Funktionsbereich;
+class TFormBriefumschlag;
+class TFormTextFenster;
 class TerminSeiten;
 class Seitenpanel;
 class FeldBindung;
@@ -183,6 +187,8 @@ public:
 
     // The appointment and task pages, the anniversary list and the menu "Termine".
     TerminSeiten *termine() const { return m_termine; }
+    // Letters, mail merge, order folders, e-mail and links, and page 12's document list.
+    Korrespondenz *korrespondenz() const { return m_korrespondenz; }
 
     // --- TDMBeobachter -------------------------------------------------------------------
     void seitenPruefung() override;
@@ -212,8 +218,20 @@ public:
     // Hands the database to the synchronisation program (with "/FTP /S" over FTP) and closes.
     void Synchronisieren(bool ueberFtp);
     void ExplorerDatenbankPfad();
+    // --- Printing ---------------------------------------------------------------------------
+    // "Briefumschlag/Etikett drucken...", "Adresse(n) drucken/exportieren..." and the text
+    // window, one instance per main window (created on first use).
+    void BriefumschlagEtikettDrucken();
+    void AdressenDrucken();
+    TFormTextFenster *textFenster();
+    bool textFensterOffen() const;
+    bool etikettenUmschlagSeite() override;
+
     // The menu "Optionen" (disabled in a backup or local copy).
     QMenu *optionenMenue() const { return m_optionen; }
+
+    // Function buttons, the current addressee, export and dialling of the window.
+    Funktionsbereich *funktionen() const { return m_funktionen; }
 
     // Status-bar panel texts 0..5 (date, record-type filter, list name, counts, record
     // number, path of the active table).
@@ -286,6 +304,8 @@ private:
     void listenAuswahlFolgen();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
+    void korrespondenzAufbauen();
+    void druckMenueAufbauen();
     bool untersatzGesperrt(const engine::DataSet &ds) const;
 
     TDM &m_dm;
@@ -324,7 +344,9 @@ private:
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
     TerminSeiten *m_termine = nullptr;
+    Korrespondenz *m_korrespondenz = nullptr;
     QMenu *m_optionen = nullptr;
+    Funktionsbereich *m_funktionen = nullptr;
 
     QSplitter *m_teiler = nullptr;
     QWidget *m_links = nullptr;
@@ -352,4 +374,6 @@ private:
     bool m_ohneAdresse = false;
     bool m_rechtsEingeklappt = false; // folded away for lack of room, not by the user
     int m_listenBreite = 280;
+    QPointer<TFormTextFenster> m_textFenster;
+    QPointer<TFormBriefumschlag> m_umschlagDialog;
 };

@@ -9,7 +9,9 @@
 #include "DataSetModel.h"
 #include "Listenbereich.h"
 #include "M_Operation.h"
+#include "Funktionsbereich.h"
 #include "M_Seiten.h"
+#include "Schalterleiste.h"
 #include "M_Tabelle.h"
 #include "Query.h"
 #include "Seitenpanel.h"
@@ -324,10 +326,14 @@ void TFormMR::unterlistenMenue(const QPoint &wo)
     verschieben->setEnabled(unter);
     kopieren->setEnabled(unter);
     for (int seite = 3; seite <= 8; ++seite) {
-        verschieben->addAction(KopierSeitenname(seite), this, [this, seite] { VerschiebenNachSeite(seite); })
-            ->setObjectName(QStringLiteral("V%1").arg(seite));
-        kopieren->addAction(KopierSeitenname(seite), this, [this, seite] { KopierenNachSeite(seite); })
-            ->setObjectName(QStringLiteral("K%1").arg(seite));
+        QAction *v = verschieben->addAction(m_funktionen->seitenzielText(seite), this, [this, seite] { VerschiebenNachSeite(seite); });
+        QAction *k = kopieren->addAction(m_funktionen->seitenzielText(seite), this, [this, seite] { KopierenNachSeite(seite); });
+        v->setObjectName(QStringLiteral("V%1").arg(seite));
+        k->setObjectName(QStringLiteral("K%1").arg(seite));
+        for (QAction *a : {v, k}) {
+            a->setVisible(m_funktionen->seiteSichtbar(seite));
+            a->setStatusTip(SeitenzielHinweis());
+        }
     }
     menue.addAction(QStringLiteral("Verschieben/Kopieren nach Adresse"), this, [this] {
         TForm27 dialog(m_dm, this);

@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DatenbankPfade.h"
 #include "FeldHinweise.h"
+#include "Funktionsbereich.h"
 #include "Listenbereich.h"
 #include "M_Operation.h"
 #include "M_Ostral_Start.h"
@@ -48,6 +49,8 @@ void TFormMR::oeffnenAbgeschlossen()
     m_listenbereich->datenbankGeoeffnet();
     emit datenbankGeoeffnet();
     nachDemOeffnen();
+    if (m_funktionen)
+        m_funktionen->datenbankGeoeffnet();
 }
 
 bool TFormMR::untersatzGesperrt(const engine::DataSet &ds) const

@@ -6,6 +6,7 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "FeldBindung.h"
+#include "Funktionsbereich.h"
 #include "M_Operation.h"
 #include "Seitenpanel.h"
 #include "SettingsStore.h"
@@ -282,6 +283,8 @@ void TFormMR::setSeitenschaltung(bool seite)
                                                           "Schalter"));
     const QString schluessel = m_dm.programmschluessel().isEmpty() ? Programmschluessel() : m_dm.programmschluessel();
     SettingsStore::writeString(schluessel + QStringLiteral("\\System"), QStringLiteral("Seitenschaltung"), janein(seite));
+    if (m_funktionen)
+        m_funktionen->AdresseFuntion();
 }
 
 void TFormMR::fensterEinstellungenSpeichern()

@@ -8,6 +8,7 @@
 #include "DataSetModel.h"
 #include "M_Operation.h"
 #include "M_SatzRegeln.h"
+#include "Funktionsbereich.h"
 #include "M_Seiten.h"
 #include "Seitenpanel.h"
 #include "SettingsStore.h"
@@ -209,7 +210,7 @@ void TFormMR::seitenKnoepfeNachFirma()
 {
     const bool automatik = systemSchalter(QStringLiteral("Schalterautomatik"), true);
     for (int p : {4, 5, 6}) {
-        const bool sichtbar = !automatik || (p == 6 ? m_firma : !m_firma);
+        const bool sichtbar = automatik ? (p == 6 ? m_firma : !m_firma) : !m_funktionen || m_funktionen->seiteSichtbar(p);
         m_knopf[p]->setVisible(sichtbar);
         m_seitenAktion[p]->setVisible(sichtbar);
     }
@@ -231,8 +232,11 @@ void TFormMR::SeitenCheck()
     seitenKnoepfeNachFirma();
     bannerAktualisieren();
     adresseAnzeigbarPruefen();
-    if (!m_dm.scrollPausiert())
+    if (!m_dm.scrollPausiert()) {
         seitenDetails();
+        if (m_funktionen)
+            m_funktionen->AdresseFuntion();
+    }
     emit seitenGeprueft(m_seite);
 }
 

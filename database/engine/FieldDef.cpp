@@ -47,6 +47,24 @@ int FieldDef::dataSize() const
     return 0;
 }
 
+int FieldDef::displayWidth() const
+{
+    switch (type) {
+    case FieldType::Text: return qBound(0, size, 255);
+    case FieldType::Memo: return 10;
+    case FieldType::Timestamp: return 19; // "dd.MM.yyyy HH:mm:ss"
+    case FieldType::Date: return 10;      // "dd.MM.yyyy"
+    case FieldType::Time: return 8;       // "HH:mm:ss"
+    case FieldType::Boolean: return 5;    // "False"
+    case FieldType::Integer: return 11;   // "-2147483648"
+    case FieldType::SmallInt: return 6;   // "-32768"
+    case FieldType::AutoInc: return 11;
+    case FieldType::Float: return 10;
+    case FieldType::Money: return 10;
+    }
+    return 0;
+}
+
 std::optional<FieldDef> FieldDef::fromDeclaredType(const QString &fieldName, const QString &declared)
 {
     static const QRegularExpression sized(QStringLiteral(R"(^\s*(?:TEXT\s+)?(CHAR|VARCHAR|MEMO)\s*\(\s*(\d+)\s*\)\s*$)"),

@@ -29,6 +29,9 @@ struct FieldDef {
     QString columnType() const;
     // Engine bytes this field adds to the record size (CHAR(n) n, TIMESTAMP 8, MEMO(n) 10 + n, ...).
     int dataSize() const;
+    // Characters a column of this field shows by default (0 to 255): the size of a text, the
+    // length of the text form of dates, numbers and truth values, 10 for memos and floats.
+    int displayWidth() const;
 
     bool isText() const { return type == FieldType::Text || type == FieldType::Memo; }
     bool isInteger() const

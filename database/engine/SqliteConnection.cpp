@@ -5,6 +5,7 @@
 #include "StorageConventions.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -263,7 +264,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::openTemporary()
 void SqliteConnection::setUp()
 {
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, Session::instance().busyTimeoutMs());
+    sqlite3_busy_handler(m_db, &SqliteConnection::busyWait, this);
     if (!m_path.isEmpty()) {
         // Reading the journal mode touches the file: a file that is no database fails here.
         SqliteStatement journal(m_db, QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -272,6 +273,20 @@ void SqliteConnection::setUp()
     sqlite3_create_function_v2(m_db, "engine_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                foldFunction, nullptr, nullptr, nullptr);
     prepareSqlConnection(m_db);
+}
+
+// SQLite's own busy timeout sleeps up to 100 ms between attempts, so among several busy
+// writers a waiter keeps missing the short moments between their transactions; short jittered
+// polls give every waiter its turn within the session's timeout.
+int SqliteConnection::busyWait(void *connection, int attempt)
+{
+    auto *self = static_cast<SqliteConnection *>(connection);
+    if (attempt == 0)
+        self->m_busySince.start();
+    if (self->m_busySince.elapsed() >= Session::instance().busyTimeoutMs())
+        return 0;
+    sqlite3_sleep(1 + static_cast<int>(QRandomGenerator::global()->bounded(9)));
+    return 1;
 }
 
 void SqliteConnection::exec(const QString &sql)

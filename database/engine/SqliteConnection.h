@@ -3,6 +3,7 @@
 #include "EngineError.h"
 #include "FieldDef.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -76,8 +77,10 @@ public:
 private:
     SqliteConnection(sqlite3 *db, const QString &path);
     void setUp();
+    static int busyWait(void *connection, int attempt);
     sqlite3 *m_db;
     QString m_path;
+    QElapsedTimer m_busySince; // since the first refused attempt of the current wait
 };
 
 // BEGIN IMMEDIATE ... COMMIT; rolls back when left without commit().

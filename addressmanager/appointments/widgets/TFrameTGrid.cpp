@@ -7,6 +7,7 @@
 #include "Terminbilder.h"
 
 #include <M_Operation.h>
+#include <M_Telefon_Anwahl.h>
 #include <UserInteraction.h>
 
 #include <QAction>
@@ -360,12 +361,7 @@ void TFrameTGrid::T_AdresseHinzu(const QString &text)
 QString TFrameTGrid::T_GetTelefonnummer() const
 {
     const int r = StringGrid1->currentRow();
-    const QString text = r >= 0 ? StringGrid1->zelle(r, 1).trimmed() : QString();
-    const int auf = int(text.indexOf(QLatin1Char('(')));
-    const int zu = int(text.indexOf(QLatin1Char(')')));
-    if (text.isEmpty() || auf < 0 || zu <= auf)
-        return {};
-    return text.mid(auf + 1, zu - auf - 1).trimmed();
+    return r >= 0 ? TerminNummer(StringGrid1->zelle(r, 1)) : QString();
 }
 
 void TFrameTGrid::SchlagwortMenueAufbauen()

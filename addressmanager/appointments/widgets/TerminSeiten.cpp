@@ -16,6 +16,7 @@
 #include <DataSet.h>
 #include <M_Operation.h>
 #include <M_Ostral_Start.h>
+#include <M_Telefon_Anwahl.h>
 #include <SettingsStore.h>
 #include <SqlTranslator.h>
 #include <UserInteraction.h>
@@ -261,11 +262,7 @@ void TerminSeiten::telefonnummerSuchen()
     const QString nummer = TFrameTGrid1->T_GetTelefonnummer();
     if (nummer.isEmpty() || !listeAusSql || !m_dm.AlleOpen())
         return;
-    // The number is text of the appointment: a literal, never SQL.
-    listeAusSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ")
-                    + engine::dialectStringLiteral(m_dm.datenbankDatei()) + QStringLiteral(" H WHERE H.Satztyp > '#' AND H.Telefon LIKE ")
-                    + engine::dialectStringLiteral(QLatin1Char('%') + nummer + QLatin1Char('%'))
-                    + QStringLiteral(" ORDER BY H.Suchfeld"),
+    listeAusSql(TerminTelefonSuche(QStringLiteral("H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp"), m_dm.datenbankDatei(), nummer),
                 QStringLiteral("Termin"));
 }
 
