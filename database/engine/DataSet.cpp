@@ -470,7 +470,6 @@ public:
     qint64 writeInOwnGroup()
     {
         TableGroup own(q->filePath());
-        const QString self = own.filePaths().constFirst();
         int n = 0;
         for (const QString &path : std::as_const(uniqueSharedWith)) {
             if (own.schemaOf(path).isEmpty())
@@ -515,8 +514,12 @@ public:
     // After a group rolled back: what the data set read or wrote in it is gone.
     void reread()
     {
-        if (state == DataSetState::Inactive || !readInGroup)
+        if (state == DataSetState::Inactive)
             return;
+        if (!readInGroup) {
+            keysChanged(); // records read in the group may show what another one wrote there
+            return;
+        }
         readInGroup = false;
         const qint64 rowid = currentRowid();
         const int oldPos = pos;

@@ -32,7 +32,8 @@ enum class ErrorAction { Fail, Abort };
 //
 // Only the ordered row keys are held in memory; records are read on demand. Order: the primary
 // key (or the fields set with setIndexFields), then the physical order. Every post runs in its
-// own write transaction, so a killed process never leaves half a record.
+// own write transaction, or in that of the group the data set takes part in (TableGroup), so a
+// killed process never leaves half a record.
 //
 // Events run in the order of the classic data-set components:
 //   open:   beforeOpen, afterOpen, afterScroll (when not empty)

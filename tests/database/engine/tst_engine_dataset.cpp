@@ -347,13 +347,18 @@ void DataSetTest::groupCarriesPostsOfSeveralFiles()
     const QString teile = makeAddressTable(dir.path(), QStringLiteral("teile.db"), {});
     DataSet h(dir.path(), QStringLiteral("haupt.db"));
     DataSet t(dir.path(), QStringLiteral("teile.db"));
+    // Another view of the main file that only reads, and reads the changed field first in the group.
+    DataSet leser(dir.path(), QStringLiteral("haupt.db"));
     h.open();
     t.open();
+    leser.open();
+    QVERIFY(leser.locate(QStringLiteral("ID_0"), QStringLiteral("3")));
     {
         TableGroup group(haupt);
         group.attach(QStringLiteral("t"), teile);
         group.join(h);
         group.join(t);
+        group.join(leser);
         QVERIFY(h.locate(QStringLiteral("ID_0"), QStringLiteral("3")));
         h.edit();
         h.setString(QStringLiteral("Ort"), QStringLiteral("Kiel"));
@@ -364,6 +369,7 @@ void DataSetTest::groupCarriesPostsOfSeveralFiles()
         t.post();
         QCOMPARE(t.recordCount(), 1);
         QCOMPARE(h.asString(QStringLiteral("Ort")), QStringLiteral("Kiel"));
+        QCOMPARE(leser.asString(QStringLiteral("Ort")), QStringLiteral("Kiel"));
         QCOMPARE(rawName(teile, QStringLiteral("3-1")), QStringLiteral("<missing>"));
         if (ende == "failure") {
             t.append();
@@ -388,6 +394,7 @@ void DataSetTest::groupCarriesPostsOfSeveralFiles()
     // The joined data sets show what is stored, and write on their own again.
     QCOMPARE(t.recordCount(), stored ? 1 : 0);
     QCOMPARE(h.asString(QStringLiteral("Ort")), stored ? QStringLiteral("Kiel") : QStringLiteral("Köln"));
+    QCOMPARE(leser.asString(QStringLiteral("Ort")), stored ? QStringLiteral("Kiel") : QStringLiteral("Köln"));
     QVERIFY(!h.group() && !t.group());
     t.append();
     t.setString(QStringLiteral("ID_0"), QStringLiteral("4-1"));
