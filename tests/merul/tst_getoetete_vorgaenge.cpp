@@ -4,6 +4,7 @@
 #include "DM1.h"
 
 #include "DataSet.h"
+#include "Kundenmodul.h"
 #include "M_Seiten.h"
 #include "UserInteraction.h"
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -130,6 +132,12 @@ struct Kind {
             setzen(u(), QStringLiteral("Wert"), i);
             return dm.AnstehendePosten({dm.TableA.get(), dm.TableU.get(), dm.TableN.get()});
         }
+        if (vorgang == "modul") { // a copied company address: company, person and the link between them
+            return !ModulExecute(dm, QStringLiteral("Branchenbuch"),
+                                 QStringLiteral("Anrede: Herr\nVorname: Hans\nName: Meier%1\nFirma: Firma%1\nTelefon: %1\n").arg(i),
+                                 ids[0])
+                        .isEmpty();
+        }
         if (vorgang == "ordner") { // the record's new name and its person folder
             h().edit();
             h().setString(QStringLiteral("Name"), QStringLiteral("Akte%1-%2").arg(i).arg(getpid()));
@@ -220,6 +228,7 @@ void TestGetoeteteVorgaenge::getoeteterVorgang_data()
     QTest::newRow("self link with the first edit") << "selbstlink";
     QTest::newRow("page change posting link and sub-record") << "seitenwechsel";
     QTest::newRow("person folder renamed with the record") << "ordner";
+    QTest::newRow("company address imported by a module") << "modul";
 }
 
 // Each round starts the operation again and kills it; after each kill the files hold every
@@ -241,6 +250,11 @@ void TestGetoeteteVorgaenge::getoeteterVorgang()
     } else if (vorgang == "verschieben" || vorgang == "kopieren") {
         ids << adresse(tabelle, {"Name=Arndt"}) << adresse(tabelle, {"Name=Bode"});
         ids << merul({"unter", tabelle, ids[0], vorgang == "verschieben" ? "3" : "11", "Wert=0"}).aus.trimmed();
+    } else if (vorgang == "modul") {
+        QFile ini(ordner + "modul.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Branchenbuch]\nAnrede=Anrede\nVorname=VorName\nName=Name\nFirma=Feld36\nTelefon=Telefon\n");
+        ids << ini.fileName();
     } else if (vorgang == "ordner") {
         ids << adresse(tabelle, {"Anrede=Herr", "Name=Akte0"});
         QVERIFY(QDir().mkpath(dokumente + "Akte0"));
@@ -304,6 +318,33 @@ void TestGetoeteteVorgaenge::getoeteterVorgang()
             const int verweise = saetze(ordner, unter, vorgang == "neuverlinkt" ? QStringLiteral("[ID_1] = '%1'").arg(ids[0]) : QStringLiteral("[ID_U] = 'P'")).size();
             if (verweise != adressen)
                 fehler << QStringLiteral("%1 Verweise, %2 Adressen").arg(verweise).arg(adressen);
+            return fehler.join("; ");
+        }
+        if (vorgang == "modul") {
+            // Each company has its person, linked by one contact entry, and its contact fields;
+            // no imported record stayed a plain person.
+            QStringList fehler;
+            int firmen = 0;
+            const QList<QVariantMap> alle = saetze(ordner, haupt, QStringLiteral("[Satztyp] > '#'"));
+            for (const QVariantMap &satz : alle) {
+                const QString name = satz.value("name").toString();
+                if (name.startsWith("Meier") && satz.value("satztyp") != "L")
+                    fehler << name + " ohne Firma";
+                if (!name.startsWith("Firma"))
+                    continue;
+                ++firmen;
+                const QList<QVariantMap> kontakte = saetze(ordner, unter, QStringLiteral("[ID_1] = '%1' AND [ID_U] = 'K'").arg(satz.value("id_0").toString()));
+                const QString person = kontakte.size() == 1 ? kontakte.first().value("id_a").toString() : QString();
+                const bool personDa = std::any_of(alle.begin(), alle.end(), [&](const QVariantMap &p) {
+                    return p.value("id_0") == person && p.value("name") == "Meier" + name.mid(5);
+                });
+                if (!personDa || satz.value("pe_email_anrede").toString().isEmpty())
+                    fehler << QStringLiteral("%1: %2 Kontakte, Person %3").arg(name).arg(kontakte.size()).arg(personDa ? "da" : "fehlt");
+            }
+            const int personen = std::count_if(alle.begin(), alle.end(), [](const QVariantMap &p) { return p.value("name").toString().startsWith("Meier"); });
+            const int kontakte = saetze(ordner, unter, QStringLiteral("[ID_U] = 'K'")).size();
+            if (personen != firmen || kontakte != firmen)
+                fehler << QStringLiteral("%1 Firmen, %2 Personen, %3 Kontakte").arg(firmen).arg(personen).arg(kontakte);
             return fehler.join("; ");
         }
         if (vorgang == "ordner") {
