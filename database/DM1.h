@@ -296,6 +296,7 @@ private:
     void UnterBezeichnungNachfuehren(engine::DataSet &u);
     void NachHauptsatzPost(engine::DataSet &ds, bool geloescht);
     void ListePflegen(engine::DataSet &ds);
+    void ListeBeiRuecknahme(const QString &id, const std::optional<QString> &suchfeld);
     void HauptsatzLoeschen(engine::DataSet &ds);
     void HauptsatzLoeschenSchreiben(engine::DataSet &ds, qint64 zeile);
     void UntersatzLoeschen(engine::DataSet &u);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 using engine::DataSet;
 using platform::Button;
@@ -548,14 +549,41 @@ void TDM::ListePflegen(DataSet &ds)
                 liste.setString(f, ds.asString(f));
         }
         liste.post();
+        ListeBeiRuecknahme(id, std::nullopt);
         return;
     }
     if (m_postModus != PostModus::Loeschen && liste.locate(QStringLiteral("ID_0"), id)
         && liste.asString(QStringLiteral("Suchfeld")) != suchfeld) {
+        const QString vorher = liste.asString(QStringLiteral("Suchfeld"));
         liste.edit();
         liste.setString(QStringLiteral("Suchfeld"), suchfeld);
         liste.post();
+        ListeBeiRuecknahme(id, vorher);
     }
+}
+
+// The result list lives outside the database's files: when the change that brought a row
+// (nullopt) or a new Suchfeld is rolled back, the row goes or gets its old Suchfeld again.
+void TDM::ListeBeiRuecknahme(const QString &id, const std::optional<QString> &suchfeld)
+{
+    if (!d->buchung)
+        return;
+    d->buchung->nachRuecknahme([this, id, suchfeld] {
+        DataSet &liste = *Table_Liste;
+        // The main table does not follow the list here (it would find the row's record gone).
+        d->listeFolgt = false;
+        const auto folgen = qScopeGuard([this] { d->listeFolgt = true; });
+        if (!liste.isActive() || !liste.locate(QStringLiteral("ID_0"), id))
+            return;
+        const StillerFehler still(*d);
+        if (!suchfeld) {
+            liste.deleteRecord();
+            return;
+        }
+        liste.edit();
+        liste.setString(QStringLiteral("Suchfeld"), *suchfeld);
+        liste.post();
+    });
 }
 
 void TDM::ListeGefolgt()

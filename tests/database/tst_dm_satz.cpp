@@ -46,6 +46,8 @@ private slots:
     void fehlendeUntertabelle_data();
     void fehlendeUntertabelle();
     void listeOhneAdresse();
+    void listeNachRuecknahme_data();
+    void listeNachRuecknahme();
     void reservierterName();
     void favoritenUndListe();
     void kennungenInEinerMillisekunde();
@@ -626,6 +628,48 @@ void TestDmSatz::listeOhneAdresse()
     QVERIFY(liste.locate(QStringLiteral("ID_0"), weg));
     QCOMPARE(liste.recordCount(), vorher - 1);
     QVERIFY(!liste.locate(QStringLiteral("ID_0"), weg));
+}
+
+void TestDmSatz::listeNachRuecknahme_data()
+{
+    QTest::addColumn<bool>("neu");
+    QTest::newRow("new address") << true;
+    QTest::newRow("renamed address") << false;
+}
+
+// An operation over several files that is rolled back after a main record was posted in it:
+// the result list, kept outside the database's files, shows what is stored.
+void TestDmSatz::listeNachRuecknahme()
+{
+    QFETCH(bool, neu);
+    const QString bode = hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    engine::DataSet &t = *dm->Table1;
+    engine::DataSet &liste = *dm->Table_Liste;
+    const int zeilen = liste.recordCount();
+    QString id;
+    QVERIFY(!dm->Vorgang([&] {
+        if (neu) {
+            t.append();
+        } else {
+            t.locate(QStringLiteral("ID_0"), bode);
+            t.edit();
+        }
+        t.setString("Name", "Kahl");
+        if (!dm->Posten(t))
+            return false;
+        id = t.asString("ID_0");
+        return liste.locate(QStringLiteral("ID_0"), id) && liste.asString("Suchfeld") == QStringLiteral("Kahl")
+            ? false // a later step of the operation gives up
+            : true;
+    }));
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(t.locate(QStringLiteral("ID_0"), id), !neu);
+    QCOMPARE(liste.recordCount(), zeilen);
+    QCOMPARE(liste.locate(QStringLiteral("ID_0"), id), !neu);
+    QVERIFY(liste.locate(QStringLiteral("ID_0"), bode));
+    QCOMPARE(liste.asString("Suchfeld"), QStringLiteral("Bode"));
+    QVERIFY(t.locate(QStringLiteral("ID_0"), bode));
+    QCOMPARE(t.asString("Name"), QStringLiteral("Bode"));
 }
 
 void TestDmSatz::jahrestage_data()
