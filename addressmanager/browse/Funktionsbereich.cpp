@@ -67,6 +67,15 @@ QString feldname(const QWidget *feld)
     return feld->objectName().section(u'_', 1);
 }
 
+// Field writes during an edit are not announced: the widget shows the new value now.
+void zeigen(QWidget *w, const DataSet &ds, const QString &feld)
+{
+    if (auto *zeile = qobject_cast<QLineEdit *>(w))
+        zeile->setText(ds.asString(feld));
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+        memo->setPlainText(ds.asString(feld));
+}
+
 } // namespace
 
 Funktionsbereich::Funktionsbereich(TFormMR &fenster)
@@ -642,6 +651,7 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         Bearbeiten(ds);
         ds.setString(feld, text + (text.endsWith(u' ') ? QStringLiteral("Straße ") : QStringLiteral("straße ")));
+        zeigen(w, ds, feld);
         if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
             memo->moveCursor(QTextCursor::End);
         return true;
@@ -649,12 +659,14 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
     if (feld == u"OrdnerNr") {
         Bearbeiten(ds);
         ds.setString(feld, ds.asString(QStringLiteral("KundenNr")));
+        zeigen(w, ds, feld);
         return true;
     }
     // An empty web, account or FTP field gets the start of an address.
     if (ds.asString(feld).trimmed().isEmpty()) {
         Bearbeiten(ds);
         ds.setString(feld, feld.contains(QStringLiteral("FTP_")) ? QStringLiteral("ftp://www.") : QStringLiteral("http://www."));
+        zeigen(w, ds, feld);
         if (auto *zeile = qobject_cast<QLineEdit *>(w))
             zeile->setCursorPosition(zeile->text().size());
         return true;
