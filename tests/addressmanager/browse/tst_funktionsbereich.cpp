@@ -65,6 +65,7 @@ private slots:
 
     void feldknoepfeNachButDef();
     void nachschlageknopfOeffnetSeineListe();
+    void kalenderfeldPrueftDatumBeimVerlassen();
     void telefonknopfArmiertDieWahl();
     void adressatDerSeiten();
     void webdienstMenue();
@@ -146,6 +147,40 @@ void TestFunktionsbereich::feldknoepfeNachButDef()
     QCOMPARE(titel->palette().color(QPalette::WindowText), titel->palette().color(QPalette::Window));
     QCOMPARE(titel->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(titel->toolTip(), QStringLiteral("Diesen Titel können Sie ändern (Doppelklick)"));
+}
+
+// A calendar field (kind 3) refuses a text that is no exact date when it is left.
+void TestFunktionsbereich::kalenderfeldPrueftDatumBeimVerlassen()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    QCOMPARE(fb().feldknoepfe()->typ(124), int(Kalender));
+    auto *jahrestag = f->widget<QLineEdit>(1, "H_Jahrestag");
+    auto *name = f->widget<QLineEdit>(1, "H_Name");
+    f->fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->fenster.get()));
+    auto verlassenMit = [&](const QString &text) {
+        f->fragen.clear();
+        jahrestag->setFocus(Qt::TabFocusReason);
+        jahrestag->setText(text);
+        name->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        return f->fragen.messageTexts();
+    };
+    QCOMPARE(verlassenMit("1.2.1990"), QStringList{"Bitte exaktes Datum (TT.MM.YYYY) eingeben!"});
+    QTRY_VERIFY(jahrestag->hasFocus());
+    QCOMPARE(verlassenMit("31.02.1990"), QStringList{"Bitte exaktes Datum (TT.MM.YYYY) eingeben!"});
+    QTRY_VERIFY(jahrestag->hasFocus());
+    QVERIFY(verlassenMit("01.02.1990").isEmpty());
+    QVERIFY(verlassenMit("").isEmpty());
+    QVERIFY(name->hasFocus());
+    // Another kind of field is not checked.
+    auto *internet = f->widget<QLineEdit>(1, "H_Internet");
+    internet->setFocus(Qt::TabFocusReason);
+    internet->setText("1.2.");
+    f->fragen.clear();
+    name->setFocus(Qt::TabFocusReason);
+    QVERIFY(f->fragen.messageTexts().isEmpty());
+    f->dm->Table1->cancel();
 }
 
 void TestFunktionsbereich::nachschlageknopfOeffnetSeineListe()
