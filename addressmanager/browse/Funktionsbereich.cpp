@@ -488,7 +488,11 @@ bool Funktionsbereich::telefonWaehlen()
 
 void Funktionsbereich::anrufProtokollieren(const QString &feld, const QString &nummer)
 {
-    Protokoll(QStringLiteral("Anruf: ") + feld + u' ' + nummer);
+    const QString text = QStringLiteral("Anruf: ") + feld + u' ' + nummer;
+    Protokoll(text);
+    // Entered in the journal like a created document, without a file.
+    if (TDM::JournalEingeschaltet(TDM::JournalArt::Anruf))
+        m_fenster.dm().JournalEintrag(text);
 }
 
 void Funktionsbereich::auflegen()

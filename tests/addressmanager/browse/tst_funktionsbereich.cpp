@@ -222,7 +222,8 @@ void TestFunktionsbereich::telefonknopfArmiertDieWahl()
     ini.writeString("Test", "disconnect", tmp.filePath("auflegen.txt") + " DISCONNECT");
     GeraetWaehlen("Telefon");
     platform::SettingsStore::writeString(f->dm->programmschluessel() + "\\System", "Logdatei", "J");
-    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"Telefon", "0341 99"}, {"Handy", "+49 (171) 12 34"}});
+    BenutzerWertSchreiben("FortlaufendAnruf", "J");
+    const QString bode = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"Telefon", "0341 99"}, {"Handy", "+49 (171) 12 34"}});
     fb().AdresseFuntion();
     auto *waehlen = f->fenster->findChild<QToolButton *>("ToolButtonTelefon");
     QVERIFY(waehlen->isEnabled());
@@ -241,6 +242,23 @@ void TestFunktionsbereich::telefonknopfArmiertDieWahl()
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(log.readAll()).contains(", Anruf: Handy +491711234\n"));
     platform::SettingsStore::writeString(f->dm->programmschluessel() + "\\System", "Logdatei", "N");
+
+    // With "FortlaufendAnruf" = "J" the call is a journal entry of the address, without a file.
+    engine::DataSet journal(f->dm->datenbankOrdner(), "adr_unter.db");
+    journal.open();
+    QVERIFY(journal.locate("ID_1", bode));
+    QCOMPARE(journal.asString("ID_U"), QStringLiteral("B"));
+    QVERIFY(journal.asString("Bezeichnung").startsWith("Anruf: Handy +491711234, "));
+    QCOMPARE(journal.asString("Sonstiges"), QString());
+    BenutzerWertSchreiben("FortlaufendAnruf", "N");
+    waehlen->click();
+    QTest::qWait(100);
+    journal.refresh();
+    int eintraege = 0;
+    for (journal.first(); !journal.eof(); journal.next())
+        eintraege += journal.asString("ID_1") == bode;
+    QCOMPARE(eintraege, 1);
+    BenutzerWertSchreiben("FortlaufendAnruf", QString());
 }
 
 void TestFunktionsbereich::adressatDerSeiten()
