@@ -10,6 +10,8 @@
 #include "Feldfunktionsknoepfe.h"
 #include "Funktionsleiste.h"
 #include "Kundenmodul.h"
+#include "M_Briefe.h"
+#include "M_Email.h"
 #include "M_Export.h"
 #include "M_LogDatei.h"
 #include "M_Operation.h"
@@ -20,12 +22,14 @@
 #include "M_Seiten.h"
 #include "MerulProEinstellungen.h"
 #include "Nachschlagedienst.h"
+#include "SatzKopie.h"
 #include "Schalterleiste.h"
 #include "Seitenpanel.h"
 #include "SettingsStore.h"
 #include "TForm26.h"
 #include "TFormExport.h"
 #include "TFormMR.h"
+#include "TextFile.h"
 #include "UserInteraction.h"
 
 #include <QAction>
@@ -59,6 +63,12 @@ QMenu *menueMitText(QMenuBar *leiste, const QString &text)
 bool hatSatz(const DataSet &ds)
 {
     return ds.isActive() && (!ds.isEmpty() || ds.isEditing());
+}
+
+// The e-mail fields whose double click offers addresses made from the name.
+bool istEmailNamensfeld(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) && w->toolTip() == QLatin1String("DblKlick = Name");
 }
 
 // The part of the field widget's object name after the source prefix ("H_Telefon" -> "Telefon").
@@ -202,7 +212,7 @@ void Funktionsbereich::feldhilfenEinrichten()
             continue;
         for (QWidget *w : seite->findChildren<QWidget *>()) {
             const QString name = w->objectName();
-            const bool doppelklick = name == u"H_KundenNr" || name == u"A_KundenNr" || name == u"H_Strasse"
+            const bool doppelklick = istEmailNamensfeld(w) || name == u"H_KundenNr" || name == u"A_KundenNr" || name == u"H_Strasse"
                                      || name == u"A_Strasse" || name == u"H_OrdnerNr" || name.endsWith(u"_Internet")
                                      || name.endsWith(u"_FTP_Server") || name.endsWith(u"_Account_Server")
                                      || (p == 2 && name == u"U_Feld17");
@@ -328,6 +338,19 @@ DataSet *Funktionsbereich::datensatzVon(const QWidget *feldWidget) const
     if (kuerzel == u"N")
         return dm.TableN.get();
     return dm.Table1.get();
+}
+
+void Funktionsbereich::EmailVorschlaegeZeigen(QWidget *feldWidget, DataSet &ds, const QString &feld)
+{
+    TDM &dm = m_fenster.dm();
+    const Satzwerte satz = SatzKopie(ds);
+    const Vorschlagsdaten daten{satz.feld(QStringLiteral("VorName")), satz.feld(QStringLiteral("Name")),
+                                satz.feld(QStringLiteral("Internet")), IstFirma(satz), &ds == dm.TableA.get()};
+    const QStringList vorschlaege = EmailVorschlaege(daten, EmailAnbieter(NachschlageOrdner()));
+    const QString liste = dm.arbeitsOrdner() + QStringLiteral("N_Emailvorschlaege.txt");
+    if (vorschlaege.isEmpty() || !platform::writeTextLines(liste, vorschlaege))
+        return;
+    nachschlagedienst().nachschlagen(dm, feldWidget, feldWidget, ds, feld, liste);
 }
 
 void Funktionsbereich::N_Tabelle_Open(const Feldknopf &knopf, QWidget *feldWidget, QToolButton *knopfWidget, int seite)
@@ -640,6 +663,12 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
     }
     if (!ds.isActive() || !ds.hasField(feld))
         return false;
+    if (istEmailNamensfeld(w)) {
+        if (!hatSatz(ds) || !ds.asString(feld).trimmed().isEmpty())
+            return false;
+        EmailVorschlaegeZeigen(w, ds, feld);
+        return true;
+    }
     if (feld == u"Strasse") {
         const QString text = ds.asString(feld);
         if (text.isEmpty())

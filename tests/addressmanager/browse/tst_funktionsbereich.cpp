@@ -66,6 +66,7 @@ private slots:
     void feldknoepfeNachButDef();
     void nachschlageknopfOeffnetSeineListe();
     void kalenderfeldPrueftDatumBeimVerlassen();
+    void emailfeldDoppelklickSchlaegtVor();
     void telefonknopfArmiertDieWahl();
     void adressatDerSeiten();
     void webdienstMenue();
@@ -181,6 +182,30 @@ void TestFunktionsbereich::kalenderfeldPrueftDatumBeimVerlassen()
     name->setFocus(Qt::TabFocusReason);
     QVERIFY(f->fragen.messageTexts().isEmpty());
     f->dm->Table1->cancel();
+}
+
+// A double click on an empty e-mail field offers addresses made from the name in the field's
+// lookup list; a filled field keeps its address.
+void TestFunktionsbereich::emailfeldDoppelklickSchlaegtVor()
+{
+    AufgezeichneteListe liste;
+    setNachschlagedienst(&liste);
+    f->adresse({{"Anrede", "Herr"}, {"VorName", "Karl"}, {"Name", "Bode"}, {"Internet", "www.bode.example"},
+                {"Email2", "karl@bode.example"}});
+    auto *email = f->widget<QLineEdit>(1, "H_Email");
+    QCOMPARE(email->toolTip(), QStringLiteral("DblKlick = Name"));
+    QTest::mouseDClick(email, Qt::LeftButton);
+    QCOMPARE(liste.feld, QStringLiteral("Email"));
+    const QStringList vorschlaege = zeilen(liste.datei);
+    QVERIFY(vorschlaege.size() > 3);
+    QCOMPARE(vorschlaege.mid(0, 3),
+             (QStringList{"k.b@bode.example\r", "k.bode@bode.example\r", "karl.bode@bode.example\r"}));
+    QVERIFY(vorschlaege.contains("info@bode.example\r"));
+
+    liste.feld.clear();
+    QTest::mouseDClick(f->widget<QLineEdit>(1, "H_Email2"), Qt::LeftButton);
+    QVERIFY(liste.feld.isEmpty());
+    QCOMPARE(f->dm->Table1->asString("Email2"), QStringLiteral("karl@bode.example"));
 }
 
 void TestFunktionsbereich::nachschlageknopfOeffnetSeineListe()
