@@ -65,6 +65,15 @@ bool hatSatz(const DataSet &ds)
     return ds.isActive() && (!ds.isEmpty() || ds.isEditing());
 }
 
+// A value written into the record by a double click, shown at once in its control.
+void feldZeigen(QWidget *w, const QString &text)
+{
+    if (auto *zeile = qobject_cast<QLineEdit *>(w); zeile && zeile->text() != text)
+        zeile->setText(text);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(w); memo && memo->toPlainText() != text)
+        memo->setPlainText(text);
+}
+
 // The e-mail fields whose double click offers addresses made from the name.
 bool istEmailNamensfeld(const QWidget *w)
 {
@@ -675,6 +684,7 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         Bearbeiten(ds);
         ds.setString(feld, text + (text.endsWith(u' ') ? QStringLiteral("Straße ") : QStringLiteral("straße ")));
+        feldZeigen(w, ds.asString(feld));
         if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
             memo->moveCursor(QTextCursor::End);
         return true;
@@ -682,12 +692,14 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
     if (feld == u"OrdnerNr") {
         Bearbeiten(ds);
         ds.setString(feld, ds.asString(QStringLiteral("KundenNr")));
+        feldZeigen(w, ds.asString(feld));
         return true;
     }
     // An empty web, account or FTP field gets the start of an address.
     if (ds.asString(feld).trimmed().isEmpty()) {
         Bearbeiten(ds);
         ds.setString(feld, feld.contains(QStringLiteral("FTP_")) ? QStringLiteral("ftp://www.") : QStringLiteral("http://www."));
+        feldZeigen(w, ds.asString(feld));
         if (auto *zeile = qobject_cast<QLineEdit *>(w))
             zeile->setCursorPosition(zeile->text().size());
         return true;

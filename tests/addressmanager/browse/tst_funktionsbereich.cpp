@@ -8,6 +8,8 @@
 #include "Funktionsbereich.h"
 #include "Funktionsleiste.h"
 #include "IniFile.h"
+#include "Korrespondenz.h"
+#include "TFrameDokumente.h"
 #include "Kundenmodul.h"
 #include "M_Operation.h"
 #include "M_Ostral_Start.h"
@@ -67,6 +69,7 @@ private slots:
     void nachschlageknopfOeffnetSeineListe();
     void kalenderfeldPrueftDatumBeimVerlassen();
     void emailfeldDoppelklickSchlaegtVor();
+    void briefknopfUndDokumentmodus();
     void telefonknopfArmiertDieWahl();
     void adressatDerSeiten();
     void webdienstMenue();
@@ -206,6 +209,36 @@ void TestFunktionsbereich::emailfeldDoppelklickSchlaegtVor()
     QTest::mouseDClick(f->widget<QLineEdit>(1, "H_Email2"), Qt::LeftButton);
     QVERIFY(liste.feld.isEmpty());
     QCOMPARE(f->dm->Table1->asString("Email2"), QStringLiteral("karl@bode.example"));
+}
+
+// The letters button offers the templates; the letter switches and the document modes of the
+// correspondence menu are one state.
+void TestFunktionsbereich::briefknopfUndDokumentmodus()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    auto *briefe = f->fenster->findChild<QToolButton *>("ToolButtonBriefe");
+    QVERIFY(briefe && briefe->menu());
+    QMetaObject::invokeMethod(briefe->menu(), "aboutToShow");
+    QStringList eintraege;
+    for (QAction *a : briefe->menu()->actions())
+        eintraege << a->text();
+    QVERIFY2(eintraege.contains("Vorlagen-Ordner öffnen"), qPrintable(eintraege.join("; ")));
+    QVERIFY(eintraege.contains("Weitere"));
+
+    Korrespondenz *k = f->fenster->findChild<Korrespondenz *>();
+    QVERIFY(k);
+    auto *leiste = fb().leiste();
+    leiste->findChild<QCheckBox *>("DOK3")->setChecked(true);
+    QCOMPARE(k->modus(), Dokumentmodus::PersoenlichZuHaenden);
+    leiste->findChild<QCheckBox *>("DOK1")->setChecked(true);
+    QCOMPARE(k->modus(), Dokumentmodus::Unpersoenlich);
+    QVERIFY(!leiste->zuHaenden()); // the modes exclude each other
+    k->setModus(Dokumentmodus::PersoenlichZuHaenden);
+    QVERIFY(leiste->zuHaenden());
+    QVERIFY(!leiste->unpersoenlich());
+    k->setModus(Dokumentmodus::Persoenlich);
+    QVERIFY(!leiste->zuHaenden());
+    QVERIFY(!leiste->unpersoenlich());
 }
 
 void TestFunktionsbereich::nachschlageknopfOeffnetSeineListe()
