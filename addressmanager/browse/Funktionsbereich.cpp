@@ -106,6 +106,8 @@ Funktionsbereich::Funktionsbereich(TFormMR &fenster)
     feldhilfenEinrichten();
     sonstigesKnoepfe();
     connect(&fenster, &TFormMR::seiteGewechselt, this, [this] { AdresseFuntion(); });
+    if (auto *seite12 = qobject_cast<Seitenpanel *>(fenster.seitenWidget(12)))
+        connect(seite12, &Seitenpanel::weitereAdressenUmgeschaltet, this, [this] { AdresseFuntion(); });
     // The addressee follows the page's sub-record and what is typed into the records.
     for (DataSet *ds : {dm.Table1.get(), dm.TableU.get(), dm.TableA.get()}) {
         const int id = ds->addListener([this](DataSet &, DataSet::Change aenderung) {
@@ -432,6 +434,8 @@ AdressatSchalter Funktionsbereich::schalter() const
     AdressatSchalter s;
     s.seite = m_fenster.aktuelleSeite();
     s.seitenschaltung = m_fenster.seitenschaltung();
+    if (auto *seite12 = qobject_cast<Seitenpanel *>(m_fenster.seitenWidget(12)))
+        s.weitereAdresseOffen = s.seite == 12 && seite12->weitereAdressenOffen();
     s.zuHaenden = m_leiste->zuHaenden();
     s.unpersoenlich = m_leiste->unpersoenlich();
     s.webdienst = m_leiste->webdienst();

@@ -70,6 +70,7 @@ private slots:
     void kalenderfeldPrueftDatumBeimVerlassen();
     void emailfeldDoppelklickSchlaegtVor();
     void briefknopfUndDokumentmodus();
+    void weitereAdressenAufSeite12();
     void telefonknopfArmiertDieWahl();
     void adressatDerSeiten();
     void webdienstMenue();
@@ -239,6 +240,44 @@ void TestFunktionsbereich::briefknopfUndDokumentmodus()
     k->setModus(Dokumentmodus::Persoenlich);
     QVERIFY(!leiste->zuHaenden());
     QVERIFY(!leiste->unpersoenlich());
+}
+
+// Page 12 writes to the address itself until its further-address panel is opened; then to
+// the further address chosen there.
+void TestFunktionsbereich::weitereAdressenAufSeite12()
+{
+    const QString ferien = f->adresse({{"Anrede", "Herr"}, {"VorName", "Karl"}, {"Name", "Bode"},
+                                       {"Strasse", "Dünenweg 1"}, {"PLZ", "18225"}, {"Ort", "Kühlungsborn"}});
+    const QString bode = f->adresse({{"Anrede", "Herr"}, {"VorName", "Karl"}, {"Name", "Bode"},
+                                     {"Strasse", "Lindenweg 3"}, {"PLZ", "04109"}, {"Ort", "Leipzig"}});
+    f->gehe(bode);
+    f->fenster->seiteAnzeigen(3);
+    engine::DataSet &u = *f->dm->TableU;
+    u.append();
+    u.setString("ID_A", ferien);
+    u.setString("Bezeichnung", "Ferienhaus");
+    QVERIFY(f->dm->Posten(u));
+    f->folgen();
+
+    f->fenster->seiteAnzeigen(12);
+    f->folgen();
+    auto *knopf = f->widget<QPushButton>(12, "ButtonWeitereAdressen");
+    auto *panel = f->widget<QWidget>(12, "PanelWeitereAdressen");
+    QVERIFY(!panel->isVisible());
+    QVERIFY(fb().AdresseFuntion().anschrift.contains("Lindenweg 3"));
+    knopf->click();
+    QVERIFY(panel->isVisible());
+    QVERIFY(fb().schalter().weitereAdresseOffen);
+    QVERIFY2(fb().adressat().anschrift.contains("Dünenweg 1"), qPrintable(fb().adressat().anschrift));
+    QVERIFY(f->fenster->findChild<QPlainTextEdit *>("MemoAdresse")->toPlainText().contains("Kühlungsborn"));
+    knopf->click();
+    QVERIFY(!panel->isVisible());
+    QVERIFY(fb().adressat().anschrift.contains("Lindenweg 3"));
+    // The panel's switch counts only on page 12.
+    knopf->click();
+    f->fenster->seiteAnzeigen(1);
+    f->folgen();
+    QVERIFY(!fb().schalter().weitereAdresseOffen);
 }
 
 void TestFunktionsbereich::nachschlageknopfOeffnetSeineListe()
