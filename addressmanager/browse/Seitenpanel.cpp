@@ -110,7 +110,7 @@ Seitenpanel::Seitenpanel(TDM &dm, int seite, QWidget *parent)
         aussen->addWidget(m_liste, 2);
     }
     if (seite == 12)
-        weitereAdressenAufbauen(aussen);
+        weitereAdressenAufbauen();
 
     m_tabDefBeobachter = m_dm.TableT->addListener([this](DataSet &, DataSet::Change) { beschriftungenAktualisieren(); });
     beschriftungenAktualisieren();
@@ -261,10 +261,10 @@ void Seitenpanel::listeAufbauen()
 }
 
 // The list of further addresses (the sub-records "W" that page 12 filters) in a panel of its
-// own, opened and closed by a button below the page's fields.
-void Seitenpanel::weitereAdressenAufbauen(QBoxLayout *aussen)
+// own below the page's fields, opened and closed by a button under them.
+void Seitenpanel::weitereAdressenAufbauen()
 {
-    m_weitereAdressen = new QWidget(this);
+    m_weitereAdressen = new QWidget(m_felder);
     m_weitereAdressen->setObjectName(QStringLiteral("PanelWeitereAdressen"));
     auto *spalte = new QVBoxLayout(m_weitereAdressen);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -273,8 +273,9 @@ void Seitenpanel::weitereAdressenAufbauen(QBoxLayout *aussen)
     m_liste->setParent(m_weitereAdressen);
     m_liste->setToolTip(QStringLiteral("Die gewählte weitere Adresse ist die aktuelle Adresse"));
     spalte->addWidget(m_liste, 1);
+    m_liste->setMinimumHeight(120);
     m_weitereAdressen->hide();
-    aussen->addWidget(m_weitereAdressen, 2);
+    m_spalte->insertWidget(m_spalte->indexOf(m_knoepfe) + 1, m_weitereAdressen, 1);
 
     auto *knopf = new QPushButton(QStringLiteral("Weitere Adressen"), m_knoepfe);
     knopf->setObjectName(QStringLiteral("ButtonWeitereAdressen"));

@@ -9,7 +9,6 @@ class Auswahlspalten;
 class FeldBindung;
 class QLabel;
 class QAbstractButton;
-class QBoxLayout;
 class QTableView;
 class QVBoxLayout;
 class TDM;
@@ -67,7 +66,7 @@ private:
     QWidget *zusatzPanel(const QString &name);
     void beschriftungenAktualisieren();
     void listeAufbauen();
-    void weitereAdressenAufbauen(QBoxLayout *aussen);
+    void weitereAdressenAufbauen();
     void listeFolgen();
     void spaltenAnpassen();
 
