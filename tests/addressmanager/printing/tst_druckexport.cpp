@@ -3,6 +3,7 @@
 #include "Druckfixture.h"
 
 #include "Textausgabe.h"
+#include "../../support/Bueroattrappe.h"
 
 #include <M_Export.h>
 #include <M_Operation.h>
@@ -35,20 +36,9 @@ private slots:
     void initTestCase()
     {
         m_aufruf = QDir::homePath() + QStringLiteral("/druckexport-aufruf.txt");
-        const QString apps = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/");
-        QDir().mkpath(apps);
-        QFile eintrag(apps + QStringLiteral("velbrin-testoffice.desktop"));
-        QVERIFY(eintrag.open(QIODevice::WriteOnly));
-        eintrag.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Testoffice\nExec=%1 %2 --office %U\n")
-                          .arg(QStringLiteral(ARGVSCHREIBER), m_aufruf)
-                          .toUtf8());
-        eintrag.close();
-        QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME"));
-        QFile zuordnung(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"));
-        QVERIFY(zuordnung.open(QIODevice::WriteOnly));
-        zuordnung.write("[Default Applications]\napplication/vnd.oasis.opendocument.spreadsheet=velbrin-testoffice.desktop\n"
-                        "application/vnd.oasis.opendocument.text=velbrin-testoffice.desktop\n");
-        zuordnung.close();
+        QVERIFY(BueroattrappeEinrichten(QStringLiteral(ARGVSCHREIBER), m_aufruf, QStringLiteral("--office"),
+                                        {QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"),
+                                         QStringLiteral("application/vnd.oasis.opendocument.text")}));
         BenutzerWertSchreiben(QStringLiteral("TK"), QStringLiteral("ods"));
         BenutzerWertSchreiben(QStringLiteral("TV"), QStringLiteral("odt"));
         Exporteinstellungen();
