@@ -165,8 +165,12 @@ void Listenlauf::FilterCHECKEN()
     m_filterAktiv = liste.isActive() && liste.hasField(QStringLiteral("Satztyp")) && liste.hasField(QStringLiteral("Filtertyp"));
     if (liste.isActive()) {
         if (m_filterAktiv) {
-            liste.setFilter(filterAusdruck());
-            liste.setFiltered(true);
+            // A list opened anew keeps its filter: reading a million keys again would repeat that.
+            const QString ausdruck = filterAusdruck();
+            if (!liste.isFiltered() || liste.filter() != ausdruck) {
+                liste.setFilter(ausdruck);
+                liste.setFiltered(true);
+            }
         } else {
             liste.setFiltered(false);
             liste.setFilter(QString());

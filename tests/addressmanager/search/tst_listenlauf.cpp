@@ -95,6 +95,10 @@ void TestListenlauf::filterUndStatus()
     // 11 addresses and the control record in the main table.
     QCOMPARE(lauf().auswahlText(), QStringLiteral("%1 Auswahl / 11 ges.").arg(zeilen));
     QCOMPARE(lauf().ergebnisText(), QStringLiteral("%1    (%2%)").arg(zeilen).arg(Prozent(zeilen, 11)));
+    // The next list run is filtered the same way.
+    QVERIFY(lauf().Register("*"));
+    QCOMPARE(lauf().anzahlListe(), zeilen);
+    QCOMPARE(f.dm->Table_Liste->isFiltered(), true);
 }
 
 void TestListenlauf::listeOhneFilterfelder()
