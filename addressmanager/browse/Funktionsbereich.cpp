@@ -27,6 +27,7 @@
 #include "TFormExport.h"
 #include "TFormMR.h"
 #include "UserInteraction.h"
+#include "Weblinks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -613,6 +614,24 @@ void Funktionsbereich::beenden()
 
 // ---- double clicks --------------------------------------------------------------------------
 
+namespace {
+
+// Writing the record does not repaint its bound field: the value is shown with the cursor at its
+// end, where the user goes on typing.
+void feldZeigen(QWidget *w, const QString &text)
+{
+    if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
+        zeile->setText(text);
+        zeile->setCursorPosition(text.size());
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+        if (memo->toPlainText() != text)
+            memo->setPlainText(text);
+        memo->moveCursor(QTextCursor::End);
+    }
+}
+
+} // namespace
+
 bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt == m_leiste->anredeEdit() && ereignis->type() == QEvent::FocusOut && m_anredeQuelle) {
@@ -642,21 +661,20 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         Bearbeiten(ds);
         ds.setString(feld, text + (text.endsWith(u' ') ? QStringLiteral("Straße ") : QStringLiteral("straße ")));
-        if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
-            memo->moveCursor(QTextCursor::End);
+        feldZeigen(w, ds.asString(feld));
         return true;
     }
     if (feld == u"OrdnerNr") {
         Bearbeiten(ds);
         ds.setString(feld, ds.asString(QStringLiteral("KundenNr")));
+        feldZeigen(w, ds.asString(feld));
         return true;
     }
     // An empty web, account or FTP field gets the start of an address.
     if (ds.asString(feld).trimmed().isEmpty()) {
         Bearbeiten(ds);
-        ds.setString(feld, feld.contains(QStringLiteral("FTP_")) ? QStringLiteral("ftp://www.") : QStringLiteral("http://www."));
-        if (auto *zeile = qobject_cast<QLineEdit *>(w))
-            zeile->setCursorPosition(zeile->text().size());
+        ds.setString(feld, Linkvorgabe(feld));
+        feldZeigen(w, ds.asString(feld));
         return true;
     }
     return false;

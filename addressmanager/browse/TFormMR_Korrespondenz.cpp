@@ -1,5 +1,5 @@
 // The correspondence commands in the main window: menu, tool bar, page 12's document list and
-// the double click that starts an empty web, account or FTP field.
+// the double click on the sender text.
 
 #include "TFormMR.h"
 
@@ -9,11 +9,9 @@
 #include "Seitenpanel.h"
 #include "TFormAbsender.h"
 #include "TFrameDokumente.h"
-#include "Weblinks.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QToolBar>
@@ -21,41 +19,6 @@
 #include <functional>
 
 namespace {
-
-// A double click on an empty link field puts the record into edit mode with "http://www." (or
-// "ftp://www.") in the field.
-class Linkfeldklick : public QObject
-{
-public:
-    Linkfeldklick(TDM &dm, QObject *eltern) : QObject(eltern), m_dm(dm) {}
-
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
-    {
-        auto *feld = qobject_cast<QLineEdit *>(objekt);
-        if (ereignis->type() != QEvent::MouseButtonDblClick || !feld || !feld->text().trimmed().isEmpty()
-            || feld->isReadOnly())
-            return false;
-        const QString name = feld->objectName();
-        const QString kuerzel = name.section(u'_', 0, 0);
-        const QString feldname = name.section(u'_', 1);
-        for (Feldquelle q : {Feldquelle::Haupt, Feldquelle::Unter, Feldquelle::Link}) {
-            if (QuellenKuerzel(q) != kuerzel)
-                continue;
-            engine::DataSet *ds = Seitenpanel::datensatzFuer(m_dm, q);
-            if (!ds || !ds->isActive() || (ds->isEmpty() && !ds->isEditing()) || !ds->hasField(feldname))
-                return false;
-            if (!ds->isEditing())
-                ds->edit();
-            ds->setString(feldname, Linkvorgabe(feldname));
-            feld->setText(ds->asString(feldname));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    TDM &m_dm;
-};
 
 // Runs an action on a double click.
 class Doppelklick : public QObject
@@ -96,16 +59,5 @@ void TFormMR::korrespondenzAufbauen()
         absender->viewport()->installEventFilter(
             new Doppelklick([this] { m_korrespondenz->absenderFenster()->umschalten(); }, absender));
         absender->setToolTip(QStringLiteral("Absender der Briefe (Doppelklick: Absender wechseln)"));
-    }
-
-    auto *klick = new Linkfeldklick(m_dm, this);
-    static const QStringList linkfelder = {QStringLiteral("Internet"), QStringLiteral("Account_Server"),
-                                           QStringLiteral("My_Link"), QStringLiteral("FTP_Server")};
-    for (int seite = 1; seite <= 15; ++seite) {
-        for (QLineEdit *feld : m_panel[seite]->findChildren<QLineEdit *>()) {
-            const QString name = feld->objectName().section(u'_', 1);
-            if (linkfelder.contains(name) || feld->toolTip().startsWith(QLatin1String("DblKlick = http://www.")))
-                feld->installEventFilter(klick);
-        }
     }
 }

@@ -318,6 +318,7 @@ void TestFunktionsbereich::feldDoppelklicks()
     auto *strasse = f->widget<QPlainTextEdit>(1, "H_Strasse");
     QTest::mouseDClick(strasse->viewport(), Qt::LeftButton);
     QCOMPARE(f->dm->Table1->asString("Strasse"), QStringLiteral("Lindenstraße "));
+    QCOMPARE(strasse->toPlainText(), QStringLiteral("Lindenstraße "));
     QCOMPARE(strasse->textCursor().position(), strasse->toPlainText().size());
     auto *internet = f->widget<QLineEdit>(1, "H_Internet");
     QTest::mouseDClick(internet, Qt::LeftButton);
