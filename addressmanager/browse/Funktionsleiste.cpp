@@ -98,6 +98,14 @@ bool Funktionsleiste::unpersoenlich() const
     return m_unpersoenlich->isChecked();
 }
 
+void Funktionsleiste::setBriefschalter(bool unpersoenlich, bool zuHaenden)
+{
+    const QSignalBlocker u(m_unpersoenlich);
+    const QSignalBlocker z(m_zuHaenden);
+    m_unpersoenlich->setChecked(unpersoenlich);
+    m_zuHaenden->setChecked(zuHaenden);
+}
+
 void Funktionsleiste::setWebdienste(const QStringList &namen, const QString &gezeigt)
 {
     m_webdienstMenue->clear();

@@ -25,6 +25,8 @@ public:
 
     bool zuHaenden() const;
     bool unpersoenlich() const;
+    // Sets both letter switches without reporting a change.
+    void setBriefschalter(bool unpersoenlich, bool zuHaenden);
 
     // The services of the web-service menu and the one shown on the button.
     void setWebdienste(const QStringList &namen, const QString &gezeigt);

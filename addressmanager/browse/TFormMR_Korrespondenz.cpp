@@ -5,6 +5,8 @@
 
 #include "DM1.h"
 #include "DataSet.h"
+#include "Funktionsbereich.h"
+#include "Funktionsleiste.h"
 #include "Korrespondenz.h"
 #include "Seitenpanel.h"
 #include "TFormAbsender.h"
@@ -60,4 +62,32 @@ void TFormMR::korrespondenzAufbauen()
             new Doppelklick([this] { m_korrespondenz->absenderFenster()->umschalten(); }, absender));
         absender->setToolTip(QStringLiteral("Absender der Briefe (Doppelklick: Absender wechseln)"));
     }
+}
+
+// The letter switches of the function bar and the document modes are one setting: a mode chosen
+// in either place shows in both, and the addressee follows it.
+void TFormMR::korrespondenzVerbinden()
+{
+    Funktionsleiste *leiste = m_funktionen->leiste();
+    m_korrespondenz->schalter = [this] { return m_funktionen->schalter(); };
+    const auto zeigen = [this, leiste](Dokumentmodus modus) {
+        leiste->setBriefschalter(modus == Dokumentmodus::Unpersoenlich, modus == Dokumentmodus::PersoenlichZuHaenden);
+        m_funktionen->AdresseFuntion();
+    };
+    connect(m_korrespondenz, &Korrespondenz::modusGeaendert, this, zeigen);
+    connect(leiste, &Funktionsleiste::briefschalterGeaendert, this, [this, leiste, zeigen] {
+        const bool unpersoenlich = leiste->unpersoenlich();
+        const bool zuHaenden = leiste->zuHaenden();
+        Dokumentmodus modus = Dokumentmodus::Persoenlich;
+        if (unpersoenlich && zuHaenden) // the switch just ticked wins
+            modus = m_korrespondenz->modus() == Dokumentmodus::Unpersoenlich ? Dokumentmodus::PersoenlichZuHaenden
+                                                                              : Dokumentmodus::Unpersoenlich;
+        else if (unpersoenlich)
+            modus = Dokumentmodus::Unpersoenlich;
+        else if (zuHaenden)
+            modus = Dokumentmodus::PersoenlichZuHaenden;
+        m_korrespondenz->setModus(modus);
+        zeigen(modus);
+    });
+    zeigen(m_korrespondenz->modus());
 }

@@ -96,9 +96,20 @@ QString Korrespondenz::vorlagenordner() const
     return VorlagenOrdner();
 }
 
+AdressatSchalter Korrespondenz::adressatSchalter() const
+{
+    AdressatSchalter s;
+    if (schalter)
+        s = schalter();
+    else
+        s.seite = seite ? seite() : 1;
+    ModusEinstellen(s, m_modus);
+    return s;
+}
+
 Adressatdaten Korrespondenz::adressat() const
 {
-    return AdressatAusDatensatz(m_dm, seite ? seite() : 1, m_modus);
+    return AdressatAusDatensatz(m_dm, adressatSchalter());
 }
 
 // --- menus and tool bar ----------------------------------------------------------------------
@@ -174,8 +185,11 @@ void Korrespondenz::leisteAufbauen()
 
 void Korrespondenz::setModus(Dokumentmodus modus)
 {
+    const bool geaendert = modus != m_modus;
     m_modus = modus;
     modusAnzeigen();
+    if (geaendert)
+        emit modusGeaendert(modus);
 }
 
 void Korrespondenz::modusAnzeigen()
@@ -278,7 +292,8 @@ void Korrespondenz::ordnerZuweisen()
     if (!m_dm.AlleOpen())
         return;
     const int s = seite ? seite() : 1;
-    m_ordner = DokumentordnerVon(m_dm, s, adressat().link).dokumentordner;
+    m_ordner = DokumentordnerVon(m_dm, s, HoleTabellenzuweisung(m_dm, adressatSchalter()).adresse == Adressquelle::Link)
+                   .dokumentordner;
     if (!m_dokumente)
         return;
     m_dokumente->setSeitentitel(Seitentitel(m_dm, 12));

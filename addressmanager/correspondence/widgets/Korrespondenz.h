@@ -35,6 +35,9 @@ public:
     // Installed by the window.
     std::function<int()> seite;                // the page shown
     std::function<void(int)> seiteZeigen;      // switches to a page
+    // The addressee's switches of the window (page, "Seite"/"Fest", web service); the document
+    // mode sets "Unpersönlich" and "persönlich zu Händen" in them.
+    std::function<AdressatSchalter()> schalter;
 
     QMenu *menue() const { return m_menue; }
     QToolBar *leiste() const { return m_leiste; }
@@ -45,6 +48,7 @@ public:
 
     Dokumentmodus modus() const { return m_modus; }
     void setModus(Dokumentmodus modus);
+    AdressatSchalter adressatSchalter() const;
     // The current document folder: the person folder (with the page's sub-folder) or the folder
     // the document list went to.
     QString dokumentordner() const;
@@ -68,6 +72,9 @@ public:
     void InternetOeffnen(const QString &feld);
     void FtpOeffnen();
     void SendenAn(const QString &eintrag);
+
+signals:
+    void modusGeaendert(Dokumentmodus modus);
 
 private:
     void menueAufbauen();

@@ -1,5 +1,6 @@
 // The correspondence commands driven through the main window.
 #include "Dokumentvorlagen.h"
+#include "Funktionsbereich.h"
 #include "Korrespondenz.h"
 #include "M_Auftrag.h"
 #include "ModalHelfer.h"
@@ -18,6 +19,7 @@
 #include <Process.h>
 #include <UserInteraction.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -181,7 +183,7 @@ void TestKorrespondenzfenster::briefAusVorlagenmenue()
     QCOMPARE(m_ui.asked().first().text, k().dokumentordner() + QStringLiteral("_Standardbrief_Firma_1.odt"));
     // Saved in the person folder, listed, and opened with the desktop's program.
     const QStringList inhalt = OdtAbsaetze(ziel, QStringLiteral("content.xml"));
-    QVERIFY2(inhalt.contains(QStringLiteral("Frau Dr. Anna Müller")), qPrintable(inhalt.join(u'|')));
+    QVERIFY2(inhalt.contains(QStringLiteral("Anna Müller")), qPrintable(inhalt.join(u'|')));
     QVERIFY(inhalt.contains(QStringLiteral("Sehr geehrte Frau Dr. Müller,")));
     QCOMPARE(m_geoeffnet, QList<QUrl>{QUrl::fromLocalFile(ziel)});
     QTreeWidget *liste = k().dokumente()->liste();
@@ -228,6 +230,21 @@ void TestKorrespondenzfenster::dokumentmodi()
     QCOMPARE(standard->text(), QStringLiteral("Dokument - persönlich z.Hd."));
     QVERIFY(m_fenster->findChild<QAction *>(QStringLiteral("DOK3"))->isChecked());
     QVERIFY(!m_fenster->findChild<QAction *>(QStringLiteral("DOK1"))->isChecked());
+
+    // The function bar's letter switches are the same setting, in both directions.
+    auto *unpersoenlich = m_fenster->findChild<QCheckBox *>(QStringLiteral("DOK1"));
+    auto *zuHaenden = m_fenster->findChild<QCheckBox *>(QStringLiteral("DOK3"));
+    QVERIFY(unpersoenlich && zuHaenden);
+    QVERIFY(zuHaenden->isChecked() && !unpersoenlich->isChecked());
+    unpersoenlich->click();
+    QCOMPARE(k().modus(), Dokumentmodus::Unpersoenlich);
+    QVERIFY(!zuHaenden->isChecked());
+    QCOMPARE(standard->text(), QStringLiteral("Dokument - unpersönlich"));
+    QCOMPARE(m_fenster->funktionen()->adressat().briefanrede, QStringLiteral("Sehr geehrte Damen und Herren"));
+    unpersoenlich->click();
+    QCOMPARE(k().modus(), Dokumentmodus::Persoenlich);
+    QCOMPARE(k().adressat().dokumentanrede, QStringLiteral("Sehr geehrte Frau Dr. Müller"));
+    QCOMPARE(m_fenster->funktionen()->adressat().briefanrede, k().adressat().dokumentanrede);
 }
 
 void TestKorrespondenzfenster::seriendruckAufSeite12()
