@@ -508,15 +508,7 @@ DataSet *Funktionsbereich::adressquelle() const
 
 bool Funktionsbereich::KundennummerErzeugen()
 {
-    const QString name = QStringLiteral("Diderivovivuve");
-    if (ProgrammPfad(name).isEmpty()) {
-        platform::meldung(QStringLiteral("Das Programm für fortlaufende Geschäftsnummern \"Diderivovivuve\" ist nicht "
-                                         "installiert; eine neue Kundennummer kann daher nicht erzeugt werden.\n\n")
-                              + InstallationsMeldung(name),
-                          platform::MessageKind::Information);
-        return false;
-    }
-    const QString nummer = GeschwisterAufrufen(name, {QStringLiteral("Ku")}).trimmed();
+    const QString nummer = NeueGeschaeftsnummer(QStringLiteral("Ku"), QStringLiteral("eine neue Kundennummer"));
     DataSet &ds = *adressquelle();
     if (nummer.isEmpty() || !ds.isActive())
         return false;

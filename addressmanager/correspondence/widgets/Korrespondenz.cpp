@@ -124,15 +124,18 @@ void Korrespondenz::menueAufbauen()
     connect(vorlagen, &QMenu::aboutToShow, this, [this, vorlagen] { VorlagenMenueFuellen(vorlagen); });
     m_standardDokument = m_menue->addAction(QString(), this, [this] { Standarddokument(); });
     m_standardDokument->setObjectName(QStringLiteral("ActionStandardDokument"));
-    m_menue->addAction(QStringLiteral("Vorlagen-Ordner öffnen"), this, [this] { VorlagenordnerOeffnen(); });
-    m_menue->addAction(QStringLiteral("Absender wechseln"), this, [this] { absenderFenster()->umschalten(); });
+    m_menue->addAction(QStringLiteral("&Vorlagen-Ordner öffnen"), this, [this] { VorlagenordnerOeffnen(); });
+    m_menue->addAction(QStringLiteral("&Absender wechseln"), this, [this] { absenderFenster()->umschalten(); });
     m_menue->addSeparator();
 
     m_modi = new QActionGroup(this);
     const std::array<Dokumentmodus, 3> modi = {Dokumentmodus::Unpersoenlich, Dokumentmodus::Persoenlich,
                                                Dokumentmodus::PersoenlichZuHaenden};
     for (int i = 0; i < 3; ++i) {
-        QAction *a = m_menue->addAction(Modustexte(modi[i]).beschriftung);
+        static const std::array<QString, 3> mnemonisch = {QStringLiteral("&Unpersönl."), QStringLiteral("&Persönl."),
+                                                         QStringLiteral("Persönl. &z.Hd.")};
+        QAction *a = m_menue->addAction(mnemonisch[i]);
+        a->setIconText(Modustexte(modi[i]).beschriftung);
         a->setObjectName(QStringLiteral("DOK%1").arg(i + 1));
         a->setCheckable(true);
         m_modi->addAction(a);
@@ -141,23 +144,23 @@ void Korrespondenz::menueAufbauen()
         m_modusAktion[i] = a;
     }
     m_menue->addSeparator();
-    m_menue->addAction(QStringLiteral("Seriendruck der Liste"), this, [this] { Seriendruck(false); });
-    m_menue->addAction(QStringLiteral("Seriendokument für Adresse"), this, [this] { Seriendruck(true); });
-    m_menue->addAction(QStringLiteral("Auftrag..."), this, [this] { Auftrag(); });
+    m_menue->addAction(QStringLiteral("&Seriendruck der Liste"), this, [this] { Seriendruck(false); });
+    m_menue->addAction(QStringLiteral("Seriendo&kument für Adresse"), this, [this] { Seriendruck(true); });
+    m_menue->addAction(QStringLiteral("Auf&trag..."), this, [this] { Auftrag(); });
     m_menue->addSeparator();
     m_standardEmail = m_menue->addAction(QString(), this, [this] { StandardEmail(); });
     m_standardEmail->setObjectName(QStringLiteral("EMAIL0"));
-    m_menue->addAction(QStringLiteral("HauptT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), false); });
-    m_menue->addAction(QStringLiteral("LinkT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), true); });
-    m_menue->addAction(QStringLiteral("Email 1 an alle"), this, [this] { SerienEmail(QStringLiteral("Email")); });
-    m_menue->addAction(QStringLiteral("Email 2 an alle"), this, [this] { SerienEmail(QStringLiteral("Email2")); });
-    m_menue->addAction(QStringLiteral("Email-Adresse vorschlagen..."), this, [this] { EmailVorschlagen(); });
+    m_menue->addAction(QStringLiteral("&HauptT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), false); });
+    m_menue->addAction(QStringLiteral("&LinkT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), true); });
+    m_menue->addAction(QStringLiteral("Email &1 an alle"), this, [this] { SerienEmail(QStringLiteral("Email")); });
+    m_menue->addAction(QStringLiteral("Email &2 an alle"), this, [this] { SerienEmail(QStringLiteral("Email2")); });
+    m_menue->addAction(QStringLiteral("Email-Adresse vorschla&gen..."), this, [this] { EmailVorschlagen(); });
     m_menue->addSeparator();
-    m_menue->addAction(QStringLiteral("Internet aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("Internet")); });
-    m_menue->addAction(QStringLiteral("Account aufrufen"), this,
+    m_menue->addAction(QStringLiteral("&Internet aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("Internet")); });
+    m_menue->addAction(QStringLiteral("Acc&ount aufrufen"), this,
                        [this] { InternetOeffnen(QStringLiteral("Account_Server")); });
-    m_menue->addAction(QStringLiteral("My_Link aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("My_Link")); });
-    m_menue->addAction(QStringLiteral("FTP aufrufen"), this, [this] { FtpOeffnen(); });
+    m_menue->addAction(QStringLiteral("&My_Link aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("My_Link")); });
+    m_menue->addAction(QStringLiteral("&FTP aufrufen"), this, [this] { FtpOeffnen(); });
 }
 
 void Korrespondenz::leisteAufbauen()
@@ -196,10 +199,12 @@ void Korrespondenz::modusAnzeigen()
 {
     const Dokumentmodustexte t = Modustexte(m_modus);
     m_modusAktion[int(m_modus)]->setChecked(true);
-    m_standardDokument->setText(kurz(t.dokumentHinweis));
+    m_standardDokument->setText(u'&' + kurz(t.dokumentHinweis));
+    m_standardDokument->setIconText(kurz(t.dokumentHinweis));
     m_standardDokument->setToolTip(lang(t.dokumentHinweis));
     m_standardDokument->setStatusTip(lang(t.dokumentHinweis));
-    m_standardEmail->setText(kurz(t.emailHinweis));
+    m_standardEmail->setText(u'&' + kurz(t.emailHinweis));
+    m_standardEmail->setIconText(kurz(t.emailHinweis));
     m_standardEmail->setToolTip(lang(t.emailHinweis));
     m_standardEmail->setStatusTip(lang(t.emailHinweis));
 }

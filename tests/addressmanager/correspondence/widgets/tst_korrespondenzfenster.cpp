@@ -139,10 +139,16 @@ void TestKorrespondenzfenster::folgen()
     QCoreApplication::processEvents();
 }
 
+// The caption as the menu shows it: without the keyboard mnemonic.
+static QString sichtbar(const QAction *a)
+{
+    return QString(a->text()).replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
 QAction *TestKorrespondenzfenster::eintrag(QMenu *menue, const QString &text)
 {
     for (QAction *a : menue->actions()) {
-        if (a->text() == text)
+        if (sichtbar(a) == text)
             return a;
     }
     return nullptr;
@@ -219,15 +225,15 @@ void TestKorrespondenzfenster::dokumentmodi()
     QAction *standard = m_fenster->findChild<QAction *>(QStringLiteral("ActionStandardDokument"));
     QAction *email = m_fenster->findChild<QAction *>(QStringLiteral("EMAIL0"));
     QVERIFY(standard && email);
-    QCOMPARE(standard->text(), QStringLiteral("Dokument - persönlich"));
+    QCOMPARE(sichtbar(standard), QStringLiteral("Dokument - persönlich"));
     m_fenster->findChild<QAction *>(QStringLiteral("DOK1"))->trigger();
     QCOMPARE(k().modus(), Dokumentmodus::Unpersoenlich);
-    QCOMPARE(standard->text(), QStringLiteral("Dokument - unpersönlich"));
+    QCOMPARE(sichtbar(standard), QStringLiteral("Dokument - unpersönlich"));
     QCOMPARE(standard->toolTip(), QStringLiteral("(Standard)-Dokument - unpersönlich an aktuellen Addressinhaber"));
-    QCOMPARE(email->text(), QStringLiteral("Email - unpersönlich"));
+    QCOMPARE(sichtbar(email), QStringLiteral("Email - unpersönlich"));
     QCOMPARE(k().adressat().dokumentanrede, QStringLiteral("Sehr geehrte Damen und Herren"));
     m_fenster->findChild<QAction *>(QStringLiteral("DOK3"))->trigger();
-    QCOMPARE(standard->text(), QStringLiteral("Dokument - persönlich z.Hd."));
+    QCOMPARE(sichtbar(standard), QStringLiteral("Dokument - persönlich z.Hd."));
     QVERIFY(m_fenster->findChild<QAction *>(QStringLiteral("DOK3"))->isChecked());
     QVERIFY(!m_fenster->findChild<QAction *>(QStringLiteral("DOK1"))->isChecked());
 
@@ -239,7 +245,7 @@ void TestKorrespondenzfenster::dokumentmodi()
     unpersoenlich->click();
     QCOMPARE(k().modus(), Dokumentmodus::Unpersoenlich);
     QVERIFY(!zuHaenden->isChecked());
-    QCOMPARE(standard->text(), QStringLiteral("Dokument - unpersönlich"));
+    QCOMPARE(sichtbar(standard), QStringLiteral("Dokument - unpersönlich"));
     QCOMPARE(m_fenster->funktionen()->adressat().briefanrede, QStringLiteral("Sehr geehrte Damen und Herren"));
     unpersoenlich->click();
     QCOMPARE(k().modus(), Dokumentmodus::Persoenlich);
