@@ -6,10 +6,12 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "DatenbankPfade.h"
+#include "Emailbefehle.h"
 #include "FeldBindung.h"
 #include "Feldfunktionsknoepfe.h"
 #include "Funktionsleiste.h"
 #include "Kundenmodul.h"
+#include "M_Email.h"
 #include "M_Export.h"
 #include "M_LogDatei.h"
 #include "M_Operation.h"
@@ -20,6 +22,7 @@
 #include "M_Seiten.h"
 #include "MerulProEinstellungen.h"
 #include "Nachschlagedienst.h"
+#include "SatzKopie.h"
 #include "Schalterleiste.h"
 #include "Seitenpanel.h"
 #include "SettingsStore.h"
@@ -125,8 +128,9 @@ void Funktionsbereich::leisteAufbauen()
         m_fenster.addDockWidget(Qt::RightDockWidgetArea, m_dock);
     }
     connect(m_leiste, &Funktionsleiste::briefschalterGeaendert, this, [this] { AdresseFuntion(); });
-    connect(m_leiste, &Funktionsleiste::emailGeklickt, this, [this] { LinkOeffnen(m_adressat.email); });
-    connect(m_leiste, &Funktionsleiste::internetGeklickt, this, [this] { LinkOeffnen(m_adressat.internet); });
+    connect(m_leiste, &Funktionsleiste::emailGeklickt, this,
+            [this] { EmailStarten(m_fenster.dm(), m_adressat.email, m_adressat.emailanrede); });
+    connect(m_leiste, &Funktionsleiste::internetGeklickt, this, [this] { LinkOhnePasswortOeffnen(m_adressat.internet); });
     connect(m_leiste, &Funktionsleiste::webdienstGewaehlt, this, &Funktionsbereich::webdienstOeffnen);
     connect(m_leiste, &Funktionsleiste::telefonGeklickt, this, &Funktionsbereich::telefonWaehlen);
     connect(m_leiste, &Funktionsleiste::auflegenGeklickt, this, &Funktionsbereich::auflegen);
@@ -357,10 +361,15 @@ void Funktionsbereich::N_Tabelle_Open(const Feldknopf &knopf, QWidget *feldWidge
         break;
     }
     case Email:
+        // A new message with subject, salutation and signature, logged like every e-mail.
+        if (!wert.isEmpty())
+            EmailStarten(m_fenster.dm(), EmailEmpfaenger(wert, SatzKopie(ds), Emaileinstellungen::lesen().thunderbird),
+                         m_adressat.emailanrede);
+        break;
     case Internet:
     case Link:
         if (!wert.isEmpty())
-            LinkOeffnen(wert);
+            LinkOhnePasswortOeffnen(wert);
         break;
     case Wkn: {
         const MerulProEinstellungen e = MerulProEinstellungenLesen(m_fenster.dm().programmschluessel());

@@ -468,10 +468,7 @@ void Korrespondenz::InternetOeffnen(const QString &feld)
     const QString text = linkquelle(m_dm, linkseite(), feld).feld(feld);
     if (text.isEmpty())
         return;
-    if (LinkOhnePasswortOeffnen(text))
-        platform::meldung(QStringLiteral("Die Adresse wurde ohne das darin gespeicherte Passwort geöffnet: andere "
-                                         "Benutzer dieses Rechners können die Adressen laufender Programme sehen. "
-                                         "Geben Sie das Passwort ein, wenn danach gefragt wird."));
+    LinkOhnePasswortOeffnen(text);
 }
 
 void Korrespondenz::FtpOeffnen()

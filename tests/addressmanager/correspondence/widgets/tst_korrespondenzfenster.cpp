@@ -1,5 +1,6 @@
 // The correspondence commands driven through the main window.
 #include "Dokumentvorlagen.h"
+#include "Feldfunktionsknoepfe.h"
 #include "Funktionsbereich.h"
 #include "Korrespondenz.h"
 #include "M_Auftrag.h"
@@ -32,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -341,6 +343,18 @@ void TestKorrespondenzfenster::emails()
     QCOMPARE(m_mails.first().to, QStringList{QStringLiteral("anna@example.de")});
     QCOMPARE(m_mails.first().subject, QStringLiteral("Velbrin"));
     QVERIFY(m_mails.first().body.startsWith(QStringLiteral("Sehr geehrte Frau Dr. Müller, ")));
+    // The function bar's e-mail button and the button beside the field start the same message.
+    m_fenster->findChild<QToolButton *>(QStringLiteral("EMAIL0"))->click();
+    QToolButton *feldknopf = m_fenster->funktionen()->feldknoepfe()->knopf(121, 1);
+    QVERIFY(feldknopf);
+    feldknopf->click();
+    QCOMPARE(m_mails.size(), 3);
+    for (const platform::MailMessage &m : std::as_const(m_mails)) {
+        QCOMPARE(m.to, m_mails.first().to);
+        QCOMPARE(m.subject, m_mails.first().subject);
+        QCOMPARE(m.body, m_mails.first().body);
+    }
+    QVERIFY(m_geoeffnet.isEmpty()); // never a bare mailto address
 
     adresse({{"Name", "Ohne Adresse"}});
     adresse({{"Name", "Bode"}, {"Email", "karl@example.de"}});
