@@ -150,8 +150,9 @@ void Korrespondenz::menueAufbauen()
     m_menue->addSeparator();
     m_standardEmail = m_menue->addAction(QString(), this, [this] { StandardEmail(); });
     m_standardEmail->setObjectName(QStringLiteral("EMAIL0"));
-    m_menue->addAction(QStringLiteral("&HauptT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), false); });
-    m_menue->addAction(QStringLiteral("&LinkT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), true); });
+    m_menue->addAction(QStringLiteral("&HauptT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), *m_dm.Table1); });
+    m_menue->addAction(QStringLiteral("&LinkT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), *m_dm.TableA); });
+    m_menue->addAction(QStringLiteral("&UnterT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), *m_dm.TableU); });
     m_menue->addAction(QStringLiteral("Email &1 an alle"), this, [this] { SerienEmail(QStringLiteral("Email")); });
     m_menue->addAction(QStringLiteral("Email &2 an alle"), this, [this] { SerienEmail(QStringLiteral("Email2")); });
     m_menue->addAction(QStringLiteral("Email-Adresse vorschla&gen..."), this, [this] { EmailVorschlagen(); });
@@ -388,9 +389,9 @@ bool Korrespondenz::StandardEmail()
     return EmailStarten(m_dm, a.email, a.emailanrede);
 }
 
-bool Korrespondenz::EmailAn(const QString &feld, bool link)
+bool Korrespondenz::EmailAn(const QString &feld, const engine::DataSet &quelle)
 {
-    const Satzwerte satz = SatzKopie(link ? *m_dm.TableA : *m_dm.Table1);
+    const Satzwerte satz = SatzKopie(quelle);
     const QString adresse = satz.feld(feld);
     if (adresse.isEmpty())
         return false;

@@ -19,6 +19,9 @@ class QWidget;
 class TDM;
 class TFormAbsender;
 class TFrameDokumente;
+namespace engine {
+class DataSet;
+}
 
 // The correspondence commands of the main window: the template menus and the document modes,
 // letters, the sender window, mail merge, order folders, e-mails and the web, account and FTP
@@ -65,7 +68,8 @@ public:
     void Seriendruck(bool einzeln);
     void Auftrag();
     bool StandardEmail();
-    bool EmailAn(const QString &feld, bool link);
+    // An e-mail to the field of the main record, the linked address or the sub-record.
+    bool EmailAn(const QString &feld, const engine::DataSet &quelle);
     int SerienEmail(const QString &feld);
     bool EmailMitAnhang(const QString &feld);
     void EmailVorschlagen();

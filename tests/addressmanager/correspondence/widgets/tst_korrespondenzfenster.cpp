@@ -356,6 +356,25 @@ void TestKorrespondenzfenster::emails()
     }
     QVERIFY(m_geoeffnet.isEmpty()); // never a bare mailto address
 
+    // The sub-record's own address through its menu entry.
+    m_fenster->seiteAnzeigen(4);
+    folgen();
+    engine::DataSet &u = *m_dm->TableU;
+    u.append();
+    u.setString(QStringLiteral("Bezeichnung"), QStringLiteral("Büro"));
+    u.setString(QStringLiteral("Email"), QStringLiteral("buero@example.de"));
+    QVERIFY(m_dm->Posten(u));
+    folgen();
+    m_mails.clear();
+    QAction *unter = eintrag(m_fenster->findChild<QMenu *>(QStringLiteral("MenuKorrespondenz")),
+                             QStringLiteral("UnterT. Email senden"));
+    QVERIFY(unter);
+    unter->trigger();
+    QCOMPARE(m_mails.size(), 1);
+    QCOMPARE(m_mails.first().to, QStringList{QStringLiteral("buero@example.de")});
+    m_fenster->seiteAnzeigen(1);
+    folgen();
+
     adresse({{"Name", "Ohne Adresse"}});
     adresse({{"Name", "Bode"}, {"Email", "karl@example.de"}});
     m_mails.clear();
