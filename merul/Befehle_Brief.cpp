@@ -5,6 +5,7 @@
 #include <Briefe.h>
 #include <DM1.h>
 #include <DataSet.h>
+#include <Listenlauf.h>
 #include <M_Email.h>
 #include <MailClient.h>
 #include <SatzKopie.h>
@@ -88,7 +89,10 @@ int serienbrief(const QStringList &a, QTextStream &aus, QTextStream &fehler)
     Sitzung s(rest[0], fehler, false);
     if (!s.oeffnen(fehler))
         return 1;
-    if (!liste.isEmpty()) {
+    Listenlauf lauf(*s.dm);
+    if (liste.isEmpty()) {
+        lauf.FilterEIN(0); // the list the window starts with
+    } else {
         // A stored list of the database's lists folder, named with or without ".db".
         QString datei = AktuelleDatenbank().listenOrdner + liste;
         if (!QFileInfo(datei).isFile())
