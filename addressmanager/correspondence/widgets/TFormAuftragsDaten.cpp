@@ -1,5 +1,6 @@
 #include "TFormAuftragsDaten.h"
 
+#include "AuftragsnummerKnopf.h"
 #include "Dokumentvorlagen.h"
 #include "FensterPosition.h"
 #include "M_Operation.h"
@@ -71,16 +72,7 @@ TFormAuftragsDaten::TFormAuftragsDaten(const QString &dokumentordner, const QStr
     m_nummer->setObjectName(QStringLiteral("EditAuftragNr"));
     beschriftung->setBuddy(m_nummer);
     nummerReihe->addWidget(m_nummer, 1);
-    auto *neu = new QToolButton(this);
-    neu->setText(QStringLiteral("Nr."));
-    neu->setToolTip(QStringLiteral("Neue Aufragsnummer"));
-    connect(neu, &QToolButton::clicked, this, [this] {
-        const QString nr = NeueAuftragsnummer();
-        if (!nr.isEmpty()) {
-            m_nummer->setText(nr);
-            FensterNachVorne();
-        }
-    });
+    QToolButton *neu = AuftragsnummerKnopf(this, m_nummer);
     nummerReihe->addWidget(neu);
     spalte->addLayout(nummerReihe);
 

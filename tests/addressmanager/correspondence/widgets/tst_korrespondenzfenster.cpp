@@ -17,7 +17,9 @@
 #include <DatenbankPfade.h>
 #include <M_Operation.h>
 #include <MailClient.h>
+#include <M_Ostral_Start.h>
 #include <Process.h>
+#include <SettingsStore.h>
 #include <UserInteraction.h>
 
 #include <QCheckBox>
@@ -296,14 +298,20 @@ void TestKorrespondenzfenster::auftragsordner()
     m_fenster->seiteAnzeigen(12);
     folgen();
 
+    // The number button fills the box from the business-number program.
+    QVERIFY(ProgrammRegistrieren(QStringLiteral("Diderivovivuve"), QStringLiteral(NUMMERNATTRAPPE)));
     wennModalSichtbar([](QWidget *dialog) {
         QVERIFY(qobject_cast<TFormNeuerAuftrag *>(dialog));
-        dialog->findChild<QLineEdit *>(QStringLiteral("EditAuftrag"))->setText(QStringLiteral("A-17"));
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("EditAuftrag"));
+        dialog->findChild<QToolButton *>(QStringLiteral("SpeedButtonNummer"))->click();
+        QCOMPARE(box->text(), QStringLiteral("A-2027-017"));
+        box->setText(QStringLiteral("A-17"));
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     // The first use of the templates: the shipped text-field template makes it an order folder.
     QDir(VorlagenOrdner()).removeRecursively();
     k().dokumente()->auftragsKnopf()->click();
+    platform::SettingsStore::deleteKey(QStringLiteral("Software\\Velbrin\\Diderivovivuve"));
     const QString auftrag = AktuelleDatenbank().dokumenteOrdner + QStringLiteral("Müller Anna/A-17/");
     QCOMPARE(k().dokumentordner(), auftrag);
     QCOMPARE(k().dokumente()->auftragsKnopf()->text(), QStringLiteral("Auftrags-Daten"));
