@@ -1,5 +1,6 @@
 #include "Korrespondenz.h"
 
+#include "Oeffnen.h"
 #include "Briefe.h"
 #include "DM1.h"
 #include "DataSet.h"
@@ -273,7 +274,7 @@ void Korrespondenz::dokumentMenue(QMenu *menue)
     senden->addAction(QStringLiteral("Senden-an-Ordner öffnen"), this, [] {
         const QString ordner = SpezialOrdner(QStringLiteral("ST1"), 0);
         OrdnerSicherstellen(ordner);
-        platform::openPath(ordner);
+        OeffnenOderMelden(ordner);
     });
     QMenu *anhang = menue->addMenu(QStringLiteral("Als E-Mail-Anhang senden"));
     const Satzwerte satz = adressat().satz;
@@ -321,8 +322,7 @@ QString Korrespondenz::DokumentAusVorlage(const QString &vorlage)
         m_absender->hide();
     if (m_dokumente)
         m_dokumente->DocumenteScannen(QFileInfo(datei).absolutePath());
-    if (!platform::openPath(datei))
-        platform::meldung(QStringLiteral("Datei besitzt keine Verknüpfung mit einer Anwendung !\nbzw. Datei nicht vorhanden."));
+    OeffnenOderMelden(datei);
     return datei;
 }
 
@@ -337,7 +337,7 @@ void Korrespondenz::VorlagenordnerOeffnen()
     const QString tv = Textvorlagenendung();
     const QString ordner = VorlagenQuellordner(vorlagenordner(), tv, dokumentordner());
     OrdnerSicherstellen(ordner);
-    platform::openPath(ordner);
+    OeffnenOderMelden(ordner);
 }
 
 TFormAbsender *Korrespondenz::absenderFenster()

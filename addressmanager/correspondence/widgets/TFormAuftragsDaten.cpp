@@ -1,5 +1,6 @@
 #include "TFormAuftragsDaten.h"
 
+#include "Oeffnen.h"
 #include "AuftragsnummerKnopf.h"
 #include "Dokumentvorlagen.h"
 #include "FensterPosition.h"
@@ -53,8 +54,8 @@ TFormAuftragsDaten::TFormAuftragsDaten(const QString &dokumentordner, const QStr
         connect(a, &QAction::triggered, this, tun);
         return a;
     };
-    const auto vorlageOeffnen = [this] { platform::openPath(TextfeldVorlage(m_vorlagenordner, m_tv)); };
-    const auto ordnerOeffnen = [this] { platform::openPath(AuftragsvorlagenOrdner(m_vorlagenordner, m_tv)); };
+    const auto vorlageOeffnen = [this] { OeffnenOderMelden(TextfeldVorlage(m_vorlagenordner, m_tv)); };
+    const auto ordnerOeffnen = [this] { OeffnenOderMelden(AuftragsvorlagenOrdner(m_vorlagenordner, m_tv)); };
     werkzeug(QStringLiteral("Schließen"), QStringLiteral("Abbrechen/Schließen"), [this] { reject(); });
     werkzeug(QStringLiteral("Neu"), QStringLiteral("Eintrag Neu"), [this] { eintragNeu(); });
     werkzeug(QStringLiteral("Vorlage erweitern"), QStringLiteral("Textfeld-Vorlage erweitern, Felder hinzufügen"),

@@ -175,6 +175,13 @@ void TestKorrespondenzfenster::menueUndDokumentliste()
     QCOMPARE(liste->aktuellerOrdner(), AktuelleDatenbank().dokumenteOrdner + QStringLiteral("Müller Anna/"));
     QCOMPARE(liste->findChild<QLabel *>(QStringLiteral("LabelScannOrdner"))->text(), liste->aktuellerOrdner());
     QCOMPARE(liste->auftragsKnopf()->text(), QStringLiteral("Auftrag Neu"));
+
+    // Without a file manager the templates folder command says so instead of doing nothing.
+    platform::setUrlOpener([](const QUrl &) { return false; });
+    k().VorlagenordnerOeffnen();
+    QCOMPARE(m_ui.messageTexts().size(), 1);
+    QVERIFY2(m_ui.messageTexts().first().contains(QStringLiteral("konnte nicht geöffnet werden")),
+             qPrintable(m_ui.messageTexts().first()));
 }
 
 void TestKorrespondenzfenster::briefAusVorlagenmenue()
