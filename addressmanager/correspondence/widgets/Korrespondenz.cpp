@@ -421,7 +421,11 @@ bool Korrespondenz::EmailMitAnhang(const QString &feld)
         platform::meldung(QStringLiteral("Bitte markieren Sie zuerst die Dokumente, die angehängt werden sollen."));
         return false;
     }
-    return EmailMitAnhangStarten(m_dm, a.satz.feld(feld), a.emailanrede, dateien);
+    if (EmailMitAnhangStarten(m_dm, a.satz.feld(feld), a.emailanrede, dateien))
+        return true;
+    if (!a.satz.feld(feld).isEmpty())
+        platform::meldung(QStringLiteral("Das E-Mail-Programm konnte nicht gestartet werden !"), MessageKind::Error);
+    return false;
 }
 
 void Korrespondenz::EmailVorschlagen()

@@ -215,6 +215,11 @@ void TestKorrespondenzfenster::briefAusVorlagenmenue()
     QCOMPARE(m_mails.first().to, QStringList{QStringLiteral("anna@example.de")});
     QCOMPARE(m_mails.first().attachments, QStringList{ziel});
     QVERIFY(m_mails.first().body.contains(QStringLiteral("\nAngebot.odt\n")));
+    // A mail program that does not start is reported.
+    platform::setMailComposer([](const platform::MailMessage &) { return false; });
+    m_ui.clear();
+    QVERIFY(!k().EmailMitAnhang(QStringLiteral("Email")));
+    QCOMPARE(m_ui.messageTexts(), QStringList{QStringLiteral("Das E-Mail-Programm konnte nicht gestartet werden !")});
 }
 
 void TestKorrespondenzfenster::alteVorlageOhneLibreOffice()
