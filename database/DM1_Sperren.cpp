@@ -154,6 +154,7 @@ void TDM::SteuersatzLesen()
     m_internesPasswort.clear();
     try {
         DataSet steuer(m_ordner, m_datei);
+        KennungEindeutig(steuer);
         steuer.open();
         bool gefunden = steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("#"));
         if (!gefunden && steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("~"))) {
@@ -185,6 +186,7 @@ void TDM::SteuersatzSchreiben()
 {
     const QString verschluesselt = Verschluesseln(m_internesPasswort, true);
     DataSet steuer(m_ordner, m_datei);
+    KennungEindeutig(steuer);
     steuer.open();
     if (steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("#"))) {
         steuer.edit();

@@ -11,6 +11,7 @@
 #include "Feldfunktionsknoepfe.h"
 #include "Funktionsleiste.h"
 #include "Kundenmodul.h"
+#include "M_Briefe.h"
 #include "M_Email.h"
 #include "M_Export.h"
 #include "M_LogDatei.h"
@@ -29,6 +30,7 @@
 #include "TForm26.h"
 #include "TFormExport.h"
 #include "TFormMR.h"
+#include "TextFile.h"
 #include "UserInteraction.h"
 #include "Weblinks.h"
 
@@ -65,6 +67,12 @@ bool hatSatz(const DataSet &ds)
     return ds.isActive() && (!ds.isEmpty() || ds.isEditing());
 }
 
+// The e-mail fields whose double click offers addresses made from the name.
+bool istEmailNamensfeld(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) && w->toolTip() == QLatin1String("DblKlick = Name");
+}
+
 // The part of the field widget's object name after the source prefix ("H_Telefon" -> "Telefon").
 QString feldname(const QWidget *feld)
 {
@@ -91,6 +99,8 @@ Funktionsbereich::Funktionsbereich(TFormMR &fenster)
     feldhilfenEinrichten();
     sonstigesKnoepfe();
     connect(&fenster, &TFormMR::seiteGewechselt, this, [this] { AdresseFuntion(); });
+    if (auto *seite12 = qobject_cast<Seitenpanel *>(fenster.seitenWidget(12)))
+        connect(seite12, &Seitenpanel::weitereAdressenUmgeschaltet, this, [this] { AdresseFuntion(); });
     // The addressee follows the page's sub-record and what is typed into the records.
     for (DataSet *ds : {dm.Table1.get(), dm.TableU.get(), dm.TableA.get()}) {
         const int id = ds->addListener([this](DataSet &, DataSet::Change aenderung) {
@@ -207,7 +217,7 @@ void Funktionsbereich::feldhilfenEinrichten()
             continue;
         for (QWidget *w : seite->findChildren<QWidget *>()) {
             const QString name = w->objectName();
-            const bool doppelklick = name == u"H_KundenNr" || name == u"A_KundenNr" || name == u"H_Strasse"
+            const bool doppelklick = istEmailNamensfeld(w) || name == u"H_KundenNr" || name == u"A_KundenNr" || name == u"H_Strasse"
                                      || name == u"A_Strasse" || name == u"H_OrdnerNr" || name.endsWith(u"_Internet")
                                      || name.endsWith(u"_FTP_Server") || name.endsWith(u"_Account_Server")
                                      || (p == 2 && name == u"U_Feld17");
@@ -335,6 +345,19 @@ DataSet *Funktionsbereich::datensatzVon(const QWidget *feldWidget) const
     return dm.Table1.get();
 }
 
+void Funktionsbereich::EmailVorschlaegeZeigen(QWidget *feldWidget, DataSet &ds, const QString &feld)
+{
+    TDM &dm = m_fenster.dm();
+    const Satzwerte satz = SatzKopie(ds);
+    const Vorschlagsdaten daten{satz.feld(QStringLiteral("VorName")), satz.feld(QStringLiteral("Name")),
+                                satz.feld(QStringLiteral("Internet")), IstFirma(satz), &ds == dm.TableA.get()};
+    const QStringList vorschlaege = EmailVorschlaege(daten, EmailAnbieter(NachschlageOrdner()));
+    const QString liste = dm.arbeitsOrdner() + QStringLiteral("N_Emailvorschlaege.txt");
+    if (vorschlaege.isEmpty() || !platform::writeTextLines(liste, vorschlaege))
+        return;
+    nachschlagedienst().nachschlagen(dm, feldWidget, feldWidget, ds, feld, liste);
+}
+
 void Funktionsbereich::N_Tabelle_Open(const Feldknopf &knopf, QWidget *feldWidget, QToolButton *knopfWidget, int seite)
 {
     DataSet &ds = *datensatzVon(feldWidget);
@@ -410,6 +433,8 @@ AdressatSchalter Funktionsbereich::schalter() const
     AdressatSchalter s;
     s.seite = m_fenster.aktuelleSeite();
     s.seitenschaltung = m_fenster.seitenschaltung();
+    if (auto *seite12 = qobject_cast<Seitenpanel *>(m_fenster.seitenWidget(12)))
+        s.weitereAdresseOffen = s.seite == 12 && seite12->weitereAdressenOffen();
     s.zuHaenden = m_leiste->zuHaenden();
     s.unpersoenlich = m_leiste->unpersoenlich();
     s.webdienst = m_leiste->webdienst();
@@ -498,7 +523,11 @@ bool Funktionsbereich::telefonWaehlen()
 
 void Funktionsbereich::anrufProtokollieren(const QString &feld, const QString &nummer)
 {
-    Protokoll(QStringLiteral("Anruf: ") + feld + u' ' + nummer);
+    const QString text = QStringLiteral("Anruf: ") + feld + u' ' + nummer;
+    Protokoll(text);
+    // Entered in the journal like a created document, without a file.
+    if (TDM::JournalEingeschaltet(TDM::JournalArt::Anruf))
+        m_fenster.dm().JournalEintrag(text);
 }
 
 void Funktionsbereich::auflegen()
@@ -656,6 +685,12 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
     }
     if (!ds.isActive() || !ds.hasField(feld))
         return false;
+    if (istEmailNamensfeld(w)) {
+        if (!hatSatz(ds) || !ds.asString(feld).trimmed().isEmpty())
+            return false;
+        EmailVorschlaegeZeigen(w, ds, feld);
+        return true;
+    }
     if (feld == u"Strasse") {
         const QString text = ds.asString(feld);
         if (text.isEmpty())

@@ -34,8 +34,16 @@ Funktionsleiste::Funktionsleiste(QWidget *parent)
     raster->addWidget(m_email, 0, 0);
     raster->addWidget(m_web, 0, 1);
     raster->addWidget(m_webdienst, 1, 0, 1, 2);
+    m_briefe = knopf("ToolButtonBriefe", QStringLiteral("Brief"), QStringLiteral("Brief an die aktuelle Adresse (Vorlage wählen)"));
+    m_briefe->setPopupMode(QToolButton::InstantPopup);
+    auto *briefmenue = new QMenu(m_briefe);
+    briefmenue->setObjectName(QStringLiteral("PopupBriefe"));
+    briefmenue->setToolTipsVisible(true);
+    m_briefe->setMenu(briefmenue);
+    connect(briefmenue, &QMenu::aboutToShow, this, [this, briefmenue] { emit briefmenueOeffnen(briefmenue); });
     raster->addWidget(m_telefon, 2, 0);
     raster->addWidget(m_auflegen, 2, 1);
+    raster->addWidget(m_briefe, 3, 0, 1, 2);
     spalte->addLayout(raster);
     connect(m_email, &QToolButton::clicked, this, &Funktionsleiste::emailGeklickt);
     connect(m_web, &QToolButton::clicked, this, &Funktionsleiste::internetGeklickt);
@@ -50,10 +58,10 @@ Funktionsleiste::Funktionsleiste(QWidget *parent)
     connect(m_geraet, &QComboBox::textActivated, this, &Funktionsleiste::geraetGewaehlt);
 
     m_unpersoenlich = new QCheckBox(QStringLiteral("Unpersönlich"), this);
-    m_unpersoenlich->setObjectName(QStringLiteral("DOK1"));
+    m_unpersoenlich->setObjectName(QStringLiteral("CheckBoxUnpersoenlich"));
     m_unpersoenlich->setToolTip(QStringLiteral("Dokument ohne persönliche Anrede"));
     m_zuHaenden = new QCheckBox(QStringLiteral("persönlich zu Händen"), this);
-    m_zuHaenden->setObjectName(QStringLiteral("DOK3"));
+    m_zuHaenden->setObjectName(QStringLiteral("CheckBoxZuHaenden"));
     m_zuHaenden->setToolTip(QStringLiteral("Anschrift mit Ansprechpartner (z. Hd.)"));
     spalte->addWidget(m_unpersoenlich);
     spalte->addWidget(m_zuHaenden);

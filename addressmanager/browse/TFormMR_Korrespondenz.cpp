@@ -14,6 +14,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QToolBar>
@@ -65,10 +66,13 @@ void TFormMR::korrespondenzAufbauen()
 }
 
 // The letter switches of the function bar and the document modes are one setting: a mode chosen
-// in either place shows in both, and the addressee follows it.
+// in either place shows in both, and the addressee follows it. The bar's letters button offers
+// the templates of the correspondence menu.
 void TFormMR::korrespondenzVerbinden()
 {
     Funktionsleiste *leiste = m_funktionen->leiste();
+    connect(leiste, &Funktionsleiste::briefmenueOeffnen, m_korrespondenz,
+            [this](QMenu *menue) { m_korrespondenz->VorlagenMenueFuellen(menue); });
     m_korrespondenz->schalter = [this] { return m_funktionen->schalter(); };
     const auto zeigen = [this, leiste](Dokumentmodus modus) {
         leiste->setBriefschalter(modus == Dokumentmodus::Unpersoenlich, modus == Dokumentmodus::PersoenlichZuHaenden);
@@ -91,3 +95,4 @@ void TFormMR::korrespondenzVerbinden()
     });
     zeigen(m_korrespondenz->modus());
 }
+

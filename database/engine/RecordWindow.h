@@ -30,6 +30,9 @@ public:
 
     // Connection and order of the data set; forgets columns, rows and statements.
     void setSource(SqliteConnection *connection, const QStringList &orderColumns);
+    // Another connection to the same file (a group's), with the data table as it names it
+    // there: the rows read so far stay.
+    void setConnection(SqliteConnection *connection, const QString &table);
     // Forgets the rows (keys or records changed).
     void clear();
     // Forgets rows and statements (before the connection closes).
@@ -53,6 +56,7 @@ public:
     void read(const QList<qint64> &keys, int position, const QString &condition, const QVariantList &conditionValues);
 
 private:
+    QString dataTable() const { return m_table; }
     QString selectList() const;
     QString scanSql(const QString &condition) const;
     void scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues);
@@ -63,6 +67,7 @@ private:
     enum class Kind : quint8 { Null, Text, Other };
 
     SqliteConnection *m_connection = nullptr;
+    QString m_table;
     QStringList m_orderColumns;
     QStringList m_columns;
     int m_start = 0;

@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -156,7 +155,6 @@ void Korrespondenz::menueAufbauen()
     m_menue->addAction(QStringLiteral("&UnterT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), *m_dm.TableU); });
     m_menue->addAction(QStringLiteral("Email &1 an alle"), this, [this] { SerienEmail(QStringLiteral("Email")); });
     m_menue->addAction(QStringLiteral("Email &2 an alle"), this, [this] { SerienEmail(QStringLiteral("Email2")); });
-    m_menue->addAction(QStringLiteral("Email-Adresse vorschla&gen..."), this, [this] { EmailVorschlagen(); });
     m_menue->addSeparator();
     m_menue->addAction(QStringLiteral("&Internet aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("Internet")); });
     m_menue->addAction(QStringLiteral("Acc&ount aufrufen"), this,
@@ -426,31 +424,6 @@ bool Korrespondenz::EmailMitAnhang(const QString &feld)
     if (!a.satz.feld(feld).isEmpty())
         platform::meldung(QStringLiteral("Das E-Mail-Programm konnte nicht gestartet werden !"), MessageKind::Error);
     return false;
-}
-
-void Korrespondenz::EmailVorschlagen()
-{
-    engine::DataSet &t = *m_dm.Table1;
-    const Satzwerte satz = SatzKopie(t);
-    if (!satz.verfuegbar())
-        return;
-    const QStringList vorschlaege =
-        EmailVorschlaege({satz.feld(QStringLiteral("VorName")), satz.feld(QStringLiteral("Name")),
-                          satz.feld(QStringLiteral("Internet")), IstFirma(satz), false},
-                         EmailAnbieter(NachschlageOrdner()));
-    if (vorschlaege.isEmpty()) {
-        platform::meldung(QStringLiteral("Für diese Adresse lassen sich keine E-Mail-Adressen vorschlagen."));
-        return;
-    }
-    bool ok = false;
-    const QString wahl = QInputDialog::getItem(m_fenster, QStringLiteral("Email-Adresse vorschlagen"),
-                                               QStringLiteral("Vorschläge für das Feld \"Email\":"), vorschlaege, 0,
-                                               true, &ok);
-    if (!ok || wahl.trimmed().isEmpty())
-        return;
-    if (!t.isEditing())
-        t.edit();
-    t.setString(QStringLiteral("Email"), wahl.trimmed());
 }
 
 // The record a link field is taken from: the page's linked address, then its sub-record, then

@@ -72,7 +72,6 @@ public:
     bool EmailAn(const QString &feld, const engine::DataSet &quelle);
     int SerienEmail(const QString &feld);
     bool EmailMitAnhang(const QString &feld);
-    void EmailVorschlagen();
     void InternetOeffnen(const QString &feld);
     void FtpOeffnen();
     void SendenAn(const QString &eintrag);

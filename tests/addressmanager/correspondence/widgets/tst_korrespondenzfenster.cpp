@@ -254,8 +254,8 @@ void TestKorrespondenzfenster::dokumentmodi()
     QVERIFY(!m_fenster->findChild<QAction *>(QStringLiteral("DOK1"))->isChecked());
 
     // The function bar's letter switches are the same setting, in both directions.
-    auto *unpersoenlich = m_fenster->findChild<QCheckBox *>(QStringLiteral("DOK1"));
-    auto *zuHaenden = m_fenster->findChild<QCheckBox *>(QStringLiteral("DOK3"));
+    auto *unpersoenlich = m_fenster->findChild<QCheckBox *>(QStringLiteral("CheckBoxUnpersoenlich"));
+    auto *zuHaenden = m_fenster->findChild<QCheckBox *>(QStringLiteral("CheckBoxZuHaenden"));
     QVERIFY(unpersoenlich && zuHaenden);
     QVERIFY(zuHaenden->isChecked() && !unpersoenlich->isChecked());
     unpersoenlich->click();
