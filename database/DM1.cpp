@@ -104,6 +104,7 @@ TDM::TDM(QObject *parent)
 
 TDM::~TDM()
 {
+    ListenaufbauBeenden();
     TimerScroll.stop();
     TimerLast.stop();
     for (engine::DataSet *ds : alleDatensaetze()) {
@@ -161,6 +162,7 @@ QList<engine::DataSet *> TDM::systemDatensaetze() const
 
 void TDM::TabellenClose()
 {
+    ListenaufbauBeenden();
     TimerScroll.stop();
     d->listeFolgt = false;
     DisableTableforScroll();

@@ -79,6 +79,7 @@ public:
     bool RecordTest(const QString &pfad);
     // Opens the database's own tables.
     bool TabellenOeffnen(const QString &pfad);
+    void HaupttabelleIndizieren(const QString &pfad);
     // Closes every data set.
     void TabellenClose();
 
@@ -153,6 +154,13 @@ public:
     // The anniversary list of the next 30 days (Table_Geburtstag); switches the blinking
     // reminder on when an anniversary is today.
     bool GeburtstagslisteAufbauen();
+    // The result and anniversary lists of an open are built on a worker thread (a window,
+    // which keeps its event loop running, asks for it); the open is complete when
+    // listenAufgebaut() comes. Without it they are built at once.
+    void setListenImHintergrund(bool an) { m_listenImHintergrund = an; }
+    bool listenImAufbau() const;
+    // Waits for lists still being built (work that replaces or reads the result list).
+    void ListenaufbauAbwarten();
     QString GeburtstagsAbfrage(const QDate &heute) const;
     // Hint of the anniversary list for its current row: "noch n Tage|...".
     QString GeburtstagHinweis() const;
@@ -250,6 +258,10 @@ public:
     QTimer TimerScroll; // 10 ms quiet period while scrolling
     QTimer TimerLast;   // 1 s dwell time for the record history
 
+signals:
+    // The lists of an open are there (or failed with a message).
+    void listenAufgebaut();
+
 private:
     QList<engine::DataSet *> alleDatensaetze() const;
     QList<engine::DataSet *> systemDatensaetze() const;
@@ -269,12 +281,31 @@ private:
     bool SeitenDefinitionReparieren();
     bool AbsenderReparieren();
     void OeffnenAbschliessen();
+    void OeffnenAbschliessenSchluss(bool mitListe);
+    void SteuersatzVerlassen();
+    // lists (DM1_Listenaufbau.cpp)
+    struct Listenaufbau;
+    Listenaufbau &listenaufbau();
+    void ListenAufbauen(const std::function<void()> &danach);
+    void ListenaufbauZeigen();
+    void ListenaufbauFertig();
+    void ListenaufbauBeenden();
+    QString ErgebnislisteAbfrage() const;
     void AuswahllistenLaden();
     void historieMerken(const QString &id0);
     void HistorieLaden();
     void HistorieSpeichern();
     void ErgebnislisteAufbauen();
+    void ErgebnislisteOeffnen();
+    bool GeburtstagslisteOeffnen();
+    static void ErgebnislisteSchreiben(const QString &ordner, const QString &abfrage, const QString &temp,
+                                       const std::function<bool(int, int)> &fortschritt);
+    static void GeburtstagslisteSchreiben(const QString &ordner, const QString &abfrage, const QString &temp,
+                                          const std::function<bool(int, int)> &fortschritt);
+    void ListenAbschliessen();
     bool listeZeigen(const QString &ordner, const QString &datei);
+    bool listeFuellen(engine::DataSet &ziel, const QString &datei, bool anhaengen, bool zielSchliessen,
+                      const std::function<void(const QString &ordner, bool dazu)> &kopieren);
     void VorlagenAuffrischen();
     void SteuersatzLesen();
     void SteuersatzSchreiben();
@@ -328,6 +359,7 @@ private:
     QString m_datei;
     QString m_internesPasswort;
     bool m_beenden = false;
+    bool m_listenImHintergrund = false;
     int m_seite = 1;
     PostModus m_postModus = PostModus::Normal;
     bool m_benutzerBearbeitet = false;

@@ -3,15 +3,9 @@
 #include "DM1.h"
 #include "DM1_p.h"
 
-#include "BatchCopy.h"
 #include "Clock.h"
 #include "DataSet.h"
-#include "M_Operation.h"
-#include "Query.h"
-#include "Table.h"
 #include "UserInteraction.h"
-
-#include <QDir>
 
 namespace {
 
@@ -46,24 +40,11 @@ QString TDM::GeburtstagsAbfrage(const QDate &heute) const
         + QStringLiteral(" <= \"") + nn + QLatin1Char('.') + dd + QStringLiteral("\")");
 }
 
-bool TDM::GeburtstagslisteAufbauen()
+bool TDM::GeburtstagslisteOeffnen()
 {
     const QDate heute = platform::today();
-    const QString temp = arbeitsOrdner();
-    Table_Geburtstag->close();
     try {
-        QueryD->close();
-        QueryD->setFolder(m_ordner);
-        QueryD->setSql(GeburtstagsAbfrage(heute));
-        QueryD->open();
-        engine::BatchCopy::copy(*QueryD, temp, kListe);
-        QueryD->close();
-        try {
-            engine::Table(temp, kListe).addPrimaryKey(QStringLiteral("ID_Sort;ID_G;Suchfeld"));
-        } catch (const engine::EngineError &) {
-            // two equal rows: the list is shown in its query order
-        }
-        Table_Geburtstag->setTable(temp, kListe);
+        Table_Geburtstag->setTable(arbeitsOrdner(), kListe);
         Table_Geburtstag->open();
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), platform::MessageKind::Error);

@@ -70,6 +70,7 @@ bool TDM::ListeOeffnen(const QString &datei)
 // Shows a list table file as the result list, with the main record following it.
 bool TDM::listeZeigen(const QString &ordner, const QString &datei)
 {
+    ListenaufbauAbwarten(); // a list still being built would replace this one
     d->listeFolgt = false;
     try {
         Table_Liste->close();
@@ -103,15 +104,19 @@ bool TDM::QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen
     QueryS->close();
     QueryS->setFolder(m_ordner);
     QueryS->setSql(sql);
-    const bool ok = QuerySAction(ziel, *QueryS, anhaengen, datei, false);
-    if (!ok && !QueryS->isActive())
+    // SQLite writes the result into the list file itself, in one statement.
+    const bool ok = listeFuellen(ziel, datei, anhaengen, false, [&](const QString &ordner, bool dazu) {
+        engine::BatchCopy::copyQuery(m_ordner, sql, ordner, datei,
+                                     dazu ? engine::BatchCopy::Mode::Append : engine::BatchCopy::Mode::Create,
+                                     ListenlaufFortschritt(QStringLiteral("Adressliste")));
+    });
+    if (!ok)
         QueryS->setSql(QString());
     return ok;
 }
 
 bool TDM::QuerySAction(engine::DataSet &ziel, engine::DataSet &quelle, bool anhaengen, const QString &datei, bool still)
 {
-    const QString ordner = arbeitsOrdner();
     try {
         quelle.open();
     } catch (const engine::EngineError &e) {
@@ -120,23 +125,40 @@ bool TDM::QuerySAction(engine::DataSet &ziel, engine::DataSet &quelle, bool anha
             platform::meldung(e.message(), platform::MessageKind::Error);
         return false;
     }
+    const bool ok = listeFuellen(ziel, datei, anhaengen, true, [&](const QString &ordner, bool dazu) {
+        engine::BatchCopy::copy(quelle, ordner, datei,
+                                dazu ? engine::BatchCopy::Mode::Append : engine::BatchCopy::Mode::Create,
+                                ListenlaufFortschritt(QStringLiteral("Adressliste")));
+    });
+    quelle.close();
+    return ok;
+}
+
+// A list table of the work folder filled anew (or appended to) and shown again in its data set,
+// with the main record following the result list.
+bool TDM::listeFuellen(engine::DataSet &ziel, const QString &datei, bool anhaengen, bool zielSchliessen,
+                       const std::function<void(const QString &ordner, bool dazu)> &kopieren)
+{
+    if (&ziel == Table_Liste.get())
+        ListenaufbauAbwarten(); // a list still being built would replace this one
+    const QString ordner = arbeitsOrdner();
     const bool dazu = anhaengen && QFileInfo::exists(engine::resolveTableFile(ordner, datei));
     const bool folgt = d->listeFolgt;
     if (&ziel == Table_Liste.get())
         d->listeFolgt = false;
     bool ok = true;
     try {
+        // A copy that writes a new file leaves the shown list as it is until it succeeded.
+        if (zielSchliessen || dazu)
+            ziel.close();
+        kopieren(ordner, dazu);
         ziel.close();
-        engine::BatchCopy::copy(quelle, ordner, datei,
-                                dazu ? engine::BatchCopy::Mode::Append : engine::BatchCopy::Mode::Create,
-                                ListenlaufFortschritt(QStringLiteral("Adressliste")));
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), platform::MessageKind::Error);
         ok = false;
     }
-    quelle.close();
     try {
-        if (ok || QFileInfo::exists(engine::resolveTableFile(ordner, datei))) {
+        if (!ziel.isActive() && (ok || QFileInfo::exists(engine::resolveTableFile(ordner, datei)))) {
             ziel.setTable(ordner, datei);
             ziel.open();
         }

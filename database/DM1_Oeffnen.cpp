@@ -320,6 +320,25 @@ bool TDM::detailOeffnen(engine::DataSet &ds, const QString &kennung, const QStri
     return false;
 }
 
+// The orders asked for most (the result list by Suchfeld, names) read sort indexes, and the
+// control record is found through an index of its own. Made once, at the first open; a table
+// that cannot be written (backup-copy mode, a read-only share) is read without them.
+void TDM::HaupttabelleIndizieren(const QString &pfad)
+{
+    try {
+        engine::Table haupt(pfad);
+        if (!haupt.exists())
+            return;
+        haupt.addValueIndex(QStringLiteral("Satztyp"), QStringLiteral("#"));
+        // carrying what the result list shows, the index alone gives the list
+        haupt.addSortIndex(QStringLiteral("Suchfeld"), QStringLiteral("Satztyp;ID_0;Filtertyp"));
+        haupt.addSortIndex(QStringLiteral("Name;VorName"));
+        // what the anniversary list reads of every address
+        haupt.addFieldIndex(QStringLiteral("Jahrestag;Name;VorName;ID_0;Satztyp"));
+    } catch (const engine::EngineError &) {
+    }
+}
+
 bool TDM::TabellenOeffnen(const QString &pfad)
 {
     if (Table1->isActive())
@@ -332,6 +351,7 @@ bool TDM::TabellenOeffnen(const QString &pfad)
 
     // "DB öffnen" of the main table's open goes into this database's log.
     ProtokollDatenbankSetzen(ordner, info.fileName());
+    HaupttabelleIndizieren(pfad);
     try {
         if (!tabelleOeffnenGeprueft(*Table1, ordner, info.fileName(), QStringLiteral("ID_0")))
             throw engine::EngineError(QString());
@@ -433,8 +453,8 @@ void TDM::TableOpen(bool neuOeffnen)
         }
     }
 
-    // In every case.
-    beobachter().problemPanelZeigen(!AlleOpen() || !Table_Liste->isActive());
+    // In every case (a list still being built comes with its own answer).
+    beobachter().problemPanelZeigen(!AlleOpen() || (!Table_Liste->isActive() && !listenImAufbau()));
     if (Table1->isActive() && Table1->isEditing())
         Table1->cancel();
 }
@@ -626,7 +646,6 @@ bool TDM::AbsenderReparieren()
 
 void TDM::OeffnenAbschliessen()
 {
-    const DatenbankPfade &p = AktuelleDatenbank();
     try {
         const QString sender = BenutzerWertLesen(QStringLiteral("StandardBenutzer"), QStringLiteral("1"));
         if (Table_Absender->isActive())
@@ -641,23 +660,52 @@ void TDM::OeffnenAbschliessen()
         }
         AuswahllistenLaden();
         VorlagenAuffrischen();
-        ErgebnislisteAufbauen();
-        GeburtstagslisteAufbauen();
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), MessageKind::Error);
     }
+    // Built in the background, the lists come after the rest; what needs them waits for them.
+    if (m_listenImHintergrund) {
+        ListenAufbauen([this] {
+            ListenAbschliessen();
+            TimerLast.start();
+            statusleisteAktualisieren();
+        });
+        OeffnenAbschliessenSchluss(false);
+    } else {
+        ListenAufbauen([] {});
+        OeffnenAbschliessenSchluss(true);
+    }
+}
+
+void TDM::OeffnenAbschliessenSchluss(bool mitListe)
+{
     if (!AlleOpen())
         return;
-    if (!p.sicherungsModus)
-        DatenbankVerknuepfungAnlegen(p);
+    if (!AktuelleDatenbank().sicherungsModus)
+        DatenbankVerknuepfungAnlegen(AktuelleDatenbank());
     setAktuelleSeite(1);
-    HistorieLaden();
-    if (Table1->isActive() && Table1->asString(QStringLiteral("Satztyp")) == QLatin1String("#"))
-        ListeGefolgt();
+    if (mitListe)
+        ListenAbschliessen();
     ScrollEnde();
-    TimerLast.start();
+    if (mitListe)
+        TimerLast.start();
     statusleisteAktualisieren();
     beobachter().oeffnenAbgeschlossen();
+}
+
+// What needs the result list: the last address visited, never the control record shown, the
+// record history from now on.
+void TDM::ListenAbschliessen()
+{
+    HistorieLaden();
+    SteuersatzVerlassen();
+}
+
+// The control record is never the address shown: the list's current record is.
+void TDM::SteuersatzVerlassen()
+{
+    if (Table1->isActive() && Table1->asString(QStringLiteral("Satztyp")) == QLatin1String("#"))
+        ListeGefolgt();
 }
 
 // Address layouts and the district table older than the program's own get replaced.
@@ -680,21 +728,4 @@ void TDM::VorlagenAuffrischen()
         TabellenDateienLoeschen(bezirk);
         SystemtabelleBereitstellen(QStringLiteral("S_Bezirk.db"));
     }
-}
-
-// The current result list: every ordinary record, ordered by Suchfeld, in "temp_liste.db".
-void TDM::ErgebnislisteAufbauen()
-{
-    const QString temp = arbeitsOrdner();
-    QueryS->close();
-    QueryS->setFolder(m_ordner);
-    QueryS->setSql(QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM ") + engine::dialectStringLiteral(m_datei)
-                   + QStringLiteral(" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
-    QueryS->open();
-    Table_Liste->close();
-    engine::BatchCopy::copy(*QueryS, temp, QStringLiteral("temp_liste.db"), engine::BatchCopy::Mode::Create,
-                            ListenlaufFortschritt(QStringLiteral("Adressliste")));
-    QueryS->close();
-    Table_Liste->setTable(temp, QStringLiteral("temp_liste.db"));
-    Table_Liste->open();
 }

@@ -149,21 +149,39 @@ bool TDM::FeldVeriegelungOpen(DataSet &datensatz, const QString &passwort)
 
 // --- control record --------------------------------------------------------------------
 
+namespace {
+
+// The control record ("#" by default): a data set of the main table showing only it, which the
+// table's index for it finds without reading the addresses.
+void steuersatzOeffnen(DataSet &steuer, const QString &satztyp)
+{
+    steuer.setFilter(QStringLiteral("[Satztyp] = '%1'").arg(satztyp));
+    steuer.setFiltered(true);
+    steuer.open();
+}
+
+} // namespace
+
 void TDM::SteuersatzLesen()
 {
     m_internesPasswort.clear();
     try {
         DataSet steuer(m_ordner, m_datei);
         KennungEindeutig(steuer);
-        steuer.open();
-        bool gefunden = steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("#"));
-        if (!gefunden && steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("~"))) {
-            steuer.edit();
-            steuer.setString(QStringLiteral("Satztyp"), QStringLiteral("#"));
-            steuer.post();
-            gefunden = true;
+        steuersatzOeffnen(steuer, QStringLiteral("#"));
+        bool geaendert = false;
+        if (steuer.isEmpty()) {
+            DataSet alt(m_ordner, m_datei);
+            steuersatzOeffnen(alt, QStringLiteral("~"));
+            if (!alt.isEmpty()) {
+                alt.edit();
+                alt.setString(QStringLiteral("Satztyp"), QStringLiteral("#"));
+                alt.post();
+                steuer.refresh();
+                geaendert = true;
+            }
         }
-        if (!gefunden) {
+        if (steuer.isEmpty()) {
             platform::IniFile ini(AktuelleDatenbank().einstellungsDatei);
             const QString gespeichert = ini.readString(kSteuerSektion, steuerSchluessel());
             steuer.append();
@@ -172,10 +190,11 @@ void TDM::SteuersatzLesen()
             steuer.setString(QStringLiteral("Name"), QStringLiteral("~"));
             steuer.setString(QStringLiteral("VersicherungsNr"), gespeichert);
             steuer.post();
+            geaendert = true;
         }
         m_internesPasswort = Verschluesseln(steuer.asString(QStringLiteral("VersicherungsNr")), false);
         steuer.close();
-        if (Table1->isActive())
+        if (geaendert && Table1->isActive())
             Table1->refresh();
     } catch (const engine::EngineError &e) {
         platform::meldung(e.message(), MessageKind::Error);
@@ -187,8 +206,8 @@ void TDM::SteuersatzSchreiben()
     const QString verschluesselt = Verschluesseln(m_internesPasswort, true);
     DataSet steuer(m_ordner, m_datei);
     KennungEindeutig(steuer);
-    steuer.open();
-    if (steuer.locate(QStringLiteral("Satztyp"), QStringLiteral("#"))) {
+    steuersatzOeffnen(steuer, QStringLiteral("#"));
+    if (!steuer.isEmpty()) {
         steuer.edit();
     } else {
         steuer.append();

@@ -29,6 +29,8 @@ struct TDM::Impl {
     // command line running at the same time must not replace them under an open data set.
     std::unique_ptr<QTemporaryDir> arbeitsOrdner;
     QString geloeschteId; // main record being deleted, until its after-delete ran
+    // The lists being built on a worker thread, shared with it.
+    std::shared_ptr<TDM::Listenaufbau> listenaufbau;
     bool fehlerStill = false; // engine errors of the module's own upkeep are not shown
     bool oeffnenGesperrt = false; // this program holds the open lock of the database
     TDM::Buchung *buchung = nullptr; // the outermost one while it lives

@@ -5,9 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 #include <QStorageInfo>
 
 #include "Process.h"
@@ -447,9 +445,7 @@ QString mailtoText(QString text)
 
 QString bildschirmText()
 {
-    const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    const QScreen *screen = app ? QGuiApplication::primaryScreen() : nullptr;
-    const QSize size = screen ? screen->size() : QSize(0, 0);
+    const QSize size = platform::screenSize();
     return QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height());
 }
 

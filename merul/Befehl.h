@@ -13,5 +13,6 @@ struct Befehl {
     QString beschreibung; // one line of German text
     int mindestArgumente = 0;
     // Returns the exit status; writes results to `aus` and failures to `fehler`.
-    std::function<int(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)> ausfuehren;
+    using Ausfuehrung = std::function<int(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)>;
+    Ausfuehrung ausfuehren;
 };

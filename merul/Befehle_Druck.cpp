@@ -12,7 +12,6 @@
 #include <Umschlaggeometrie.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <optional>
 
@@ -127,7 +126,9 @@ const QStringList kListenWerte{QStringLiteral("--layout"), QStringLiteral("--lis
 const QStringList kListenSchalter{QStringLiteral("--ohne-telefon"), QStringLiteral("--ohne-link"),
                                   QStringLiteral("--unter")};
 
-int drucken(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
+} // namespace
+
+int Drucken(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
 {
     const Optionen o(argumente, kListenWerte + QStringList{QStringLiteral("--format"), QStringLiteral("--start")},
                      kListenSchalter + QStringList{QStringLiteral("--quer"), QStringLiteral("--alt")});
@@ -187,7 +188,7 @@ int drucken(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
     return ausgeben(DruckBericht(auftrag), pdf, aus, fehler) ? 0 : 1;
 }
 
-int zeilen(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
+int Zeilen(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
 {
     const Optionen o(argumente, kListenWerte, kListenSchalter);
     if (!o.fehler.isEmpty() || o.positionen.size() != 1) {
@@ -206,37 +207,4 @@ int zeilen(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
     for (const QString &zeile : AdresslistenZeilen(*s.dm, *auftrag))
         aus << zeile << '\n';
     return 0;
-}
-
-} // namespace
-
-Befehl BefehlDrucken()
-{
-    return {QStringLiteral("drucken"), QStringLiteral("ART TABELLE PDFDATEI [...]"),
-            QStringLiteral("Briefumschläge, Etiketten, Paketscheine oder die Adressliste als PDF-Datei"), 3, drucken};
-}
-
-Befehl BefehlZeilen()
-{
-    return {QStringLiteral("zeilen"), QStringLiteral("TABELLE [--layout N] [--liste NAME]"),
-            QStringLiteral("Textzeilen der Adressliste (Layout 1 Alles, 2 Standard in einer Zeile, 3 Standard, 4 Handzettel)"),
-            1, zeilen};
-}
-
-std::unique_ptr<QCoreApplication> MerulAnwendung(int &argc, char **argv)
-{
-    bool drucken = false;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a.startsWith("--heute="))
-            continue;
-        drucken = a == "drucken";
-        break;
-    }
-    if (!drucken)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    // Printing to a file needs no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -7,11 +7,13 @@
 
 #include <EngineError.h>
 #include <Query.h>
+#include <QueryCursor.h>
+#include <SqlBatch.h>
 #include <Table.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -64,29 +66,84 @@ int struktur(const QStringList &argumente, QTextStream &aus, QTextStream &fehler
 
 bool istAbfrage(const QString &sql)
 {
-    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return select.match(sql).hasMatch();
+    const QStringView text = QStringView(sql).trimmed();
+    const QLatin1String wort("SELECT");
+    return text.startsWith(wort, Qt::CaseInsensitive)
+        && (text.size() == wort.size() || !(text.at(wort.size()).isLetterOrNumber() || text.at(wort.size()) == u'_'));
 }
 
-int sql(const QStringList &argumente, QTextStream &aus, QTextStream &)
+// Rows as tab-separated lines under a line of field names, written in large pieces: the
+// rows come straight from the tables.
+void zeilenAusgeben(engine::QueryCursor &zeilen, QTextStream &aus)
 {
-    engine::Query abfrage(ordnerMitSchraegstrich(argumente.at(0)));
-    abfrage.setSql(argumente.at(1));
+    aus << zeilen.fieldNames().join(QLatin1Char('\t')) << '\n';
+    aus.flush();
+    QIODevice *ziel = aus.device();
+    QByteArray puffer;
+    puffer.reserve(1 << 20);
+    const int spalten = zeilen.columnCount();
+    while (zeilen.next()) {
+        for (int i = 0; i < spalten; ++i) {
+            if (i > 0)
+                puffer.append('\t');
+            zeilen.appendText(i, puffer);
+        }
+        puffer.append('\n');
+        if (puffer.size() >= (1 << 20) - 4096) {
+            ziel->write(puffer);
+            puffer.clear();
+        }
+    }
+    ziel->write(puffer);
+}
+
+// Statements of a file (or of standard input for "-"), one transaction for all; the first
+// error undoes everything and names its line.
+int stapelAusfuehren(const QString &ordner, const QString &datei, QTextStream &aus, QTextStream &fehler)
+{
+    QFile eingabe;
+    const bool standard = datei == QLatin1String("-");
+    const bool offen = standard ? eingabe.open(stdin, QIODevice::ReadOnly) : (eingabe.setFileName(datei), eingabe.open(QIODevice::ReadOnly));
+    if (!offen) {
+        fehler << "Die Datei \"" << datei << "\" kann nicht gelesen werden.\n";
+        return 1;
+    }
+    const QList<engine::SqlBatch::Statement> anweisungen = engine::SqlBatch::split(QString::fromUtf8(eingabe.readAll()));
+    engine::SqlBatch stapel(ordner);
+    qint64 geaendert = 0;
+    for (const engine::SqlBatch::Statement &anweisung : anweisungen) {
+        try {
+            geaendert += stapel.exec(anweisung.text, [&](engine::QueryCursor &zeilen) { zeilenAusgeben(zeilen, aus); });
+        } catch (const engine::EngineError &e) {
+            fehler << "Fehler in Zeile " << anweisung.line << ": " << e.message() << '\n'
+                   << "Keine Anweisung der Datei wurde ausgeführt.\n";
+            return 1;
+        }
+    }
+    stapel.commit();
+    aus << "Anweisungen: " << anweisungen.size() << ", betroffene Zeilen: " << geaendert << '\n';
+    return 0;
+}
+
+int sql(const QStringList &argumente, QTextStream &aus, QTextStream &fehler)
+{
+    const QString ordner = ordnerMitSchraegstrich(argumente.at(0));
+    if (argumente.at(1) == QLatin1String("--datei")) {
+        if (argumente.size() < 3) {
+            fehler << "Aufruf: merul sql ORDNER --datei DATEI\n";
+            return 2;
+        }
+        return stapelAusfuehren(ordner, argumente.at(2), aus, fehler);
+    }
     if (!istAbfrage(argumente.at(1))) {
+        engine::Query abfrage(ordner);
+        abfrage.setSql(argumente.at(1));
         const int zeilen = abfrage.execSql(); // a failure throws before anything is printed
         aus << "Betroffene Zeilen: " << zeilen << '\n';
         return 0;
     }
-    abfrage.open();
-    const QStringList felder = abfrage.fieldNames();
-    aus << felder.join(QLatin1Char('\t')) << '\n';
-    for (abfrage.first(); !abfrage.eof(); abfrage.next()) {
-        QStringList werte;
-        for (const QString &feld : felder)
-            werte << abfrage.asString(feld);
-        aus << werte.join(QLatin1Char('\t')) << '\n';
-    }
+    engine::QueryCursor zeilen(ordner, argumente.at(1));
+    zeilenAusgeben(zeilen, aus);
     return 0;
 }
 
@@ -108,4 +165,13 @@ Befehl BefehlSql()
 {
     return {QStringLiteral("sql"), QStringLiteral("ORDNER \"ANWEISUNG\""),
             QString::fromUtf8("führt lokales SQL auf den Tabellen des Ordners aus"), 2, sql};
+}
+
+// The same verb with a file of statements; listed on its own line of the usage text.
+Befehl BefehlSqlDatei()
+{
+    return {QStringLiteral("sql"), QStringLiteral("ORDNER --datei DATEI|-"),
+            QString::fromUtf8("führt die Anweisungen einer Datei (\";\" am Zeilenende, \"-\": Standardeingabe) "
+                              "in einer Transaktion aus"),
+            3, sql};
 }

@@ -6,3 +6,4 @@
 Befehl BefehlNeu();      // neu ORDNER NAME
 Befehl BefehlStruktur(); // struktur TABELLE
 Befehl BefehlSql();      // sql ORDNER "ANWEISUNG"
+Befehl BefehlSqlDatei(); // sql ORDNER --datei DATEI|-

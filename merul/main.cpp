@@ -1,4 +1,5 @@
 // The suite's core without windows, for administrators, scripts and tests.
+#include "Ablauf.h"
 #include "Befehl.h"
 #include "Befehle_Ausgabe.h"
 #include "Befehle_Brief.h"
@@ -9,17 +10,28 @@
 #include "Befehle_Suche.h"
 #include "Befehle_Termin.h"
 
-#include <Abort.h>
-#include <Clock.h>
-#include <EngineError.h>
-
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringDecoder>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 namespace {
+
+char **g_argv = nullptr;
+
+// Printing runs in merul-druck, which links Qt Gui: it takes this process over with the
+// same command line.
+int druckteil(const QStringList &, QTextStream &, QTextStream &fehler)
+{
+    const QByteArray programm = QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/merul-druck"));
+    execv(programm.constData(), g_argv);
+    fehler << "Das Druckprogramm " << QFile::decodeName(programm) << " kann nicht gestartet werden.\n";
+    return 1;
+}
 
 QList<Befehl> befehle()
 {
@@ -27,6 +39,7 @@ QList<Befehl> befehle()
         BefehlNeu(),
         BefehlStruktur(),
         BefehlSql(),
+        BefehlSqlDatei(),
         BefehlPruefen(),
         BefehlAnlegen(),
         BefehlAendern(),
@@ -43,24 +56,12 @@ QList<Befehl> befehle()
         BefehlBrief(),
         BefehlSerienbrief(),
         BefehlMailto(),
-        BefehlDrucken(),
-        BefehlZeilen(),
+        BefehlDrucken(druckteil),
+        BefehlZeilen(druckteil),
         BefehlAdressat(),
         BefehlExport(),
         BefehlWaehlen(),
     };
-}
-
-void hilfeAusgeben(QTextStream &aus)
-{
-    aus << "Aufruf: merul BEFEHL [ARGUMENTE...]\n\nBefehle:\n";
-    for (const Befehl &b : befehle())
-        aus << "  " << (b.name + QLatin1Char(' ') + b.aufruf).leftJustified(34) << ' '
-            << b.beschreibung << '\n';
-    aus << "  " << QStringLiteral("hilfe").leftJustified(34) << ' '
-        << "zeigt diese Übersicht\n";
-    aus << "\nOption vor dem Befehl:\n  " << QStringLiteral("--heute=TT.MM.JJJJ").leftJustified(34) << ' '
-        << "rechnet mit diesem Tag als heute\n";
 }
 
 } // namespace
@@ -87,43 +88,22 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Das Argument %d ist kein gültiger UTF-8-Text und wurde nicht verarbeitet.\n", falsch);
         return 1;
     }
-    const std::unique_ptr<QCoreApplication> app = MerulAnwendung(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("merul"));
+    // Local SQL needs no application object: a script's statement starts quicker without it.
+    std::unique_ptr<QCoreApplication> app;
+    if (!(argc > 1 && qstrcmp(argv[1], "sql") == 0)) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("merul"));
+    }
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
 
-    QStringList argumente = QCoreApplication::arguments().mid(1);
-    if (!argumente.isEmpty() && argumente.first().startsWith(QLatin1String("--heute="))) {
-        const QDate heute = QDate::fromString(argumente.takeFirst().mid(8), QStringLiteral("dd.MM.yyyy"));
-        if (!heute.isValid()) {
-            fehler << "Bitte exaktes Datum (TT.MM.YYYY) eingeben!\n";
-            return 1;
-        }
-        platform::setNow(QDateTime(heute, QTime(12, 0)));
+    QStringList argumente;
+    if (app) {
+        argumente = QCoreApplication::arguments().mid(1);
+    } else {
+        for (int i = 1; i < argc; ++i)
+            argumente << QString::fromLocal8Bit(argv[i]);
     }
-    if (argumente.isEmpty() || argumente.first() == QLatin1String("hilfe")) {
-        hilfeAusgeben(aus);
-        return 0;
-    }
-    const QString name = argumente.takeFirst();
-    for (const Befehl &b : befehle()) {
-        if (b.name != name)
-            continue;
-        if (argumente.size() < b.mindestArgumente) {
-            fehler << "Aufruf: merul " << b.name << ' ' << b.aufruf << '\n';
-            return 2;
-        }
-        try {
-            return b.ausfuehren(argumente, aus, fehler);
-        } catch (const engine::EngineError &e) {
-            fehler << e.message() << '\n';
-            return 1;
-        } catch (const engine::Abort &) {
-            // A record rule refused silently; the command did not happen.
-            return 1;
-        }
-    }
-    fehler << "Unbekannter Befehl: " << name << '\n';
-    hilfeAusgeben(fehler);
-    return 2;
+    g_argv = argv;
+    return BefehlAusfuehren(befehle(), argumente, aus, fehler);
 }

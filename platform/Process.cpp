@@ -1,11 +1,9 @@
 #include "Process.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
@@ -113,10 +111,9 @@ bool openUrl(const QUrl &url)
 {
     if (!url.isValid() || url.isEmpty())
         return false;
+    // A window program installs the desktop's own opener (installGuiServices).
     if (urlOpener())
         return urlOpener()(url);
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return QDesktopServices::openUrl(url);
     const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString();
     return QProcess::startDetached(QStringLiteral("xdg-open"), {target});
 }

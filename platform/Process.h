@@ -38,13 +38,13 @@ StartResult runAndWait(const QString &program, const QStringList &arguments,
 QStringList splitCommandLine(const QString &commandLine);
 
 // Opens an address (file://, http://, mailto:, ftp://, tel:, ...) with the desktop's
-// handler: QDesktopServices in a GUI program, xdg-open otherwise.
+// handler: the one a window program installs (installGuiServices), xdg-open otherwise.
 bool openUrl(const QUrl &url);
 // Opens a file or folder with the desktop.
 bool openPath(const QString &path);
 
-// Tests replace the desktop opener to see what would have been opened; an empty function
-// restores the desktop.
+// The opener a window program installs; tests install one to see what would have been
+// opened. An empty function leaves it to xdg-open.
 void setUrlOpener(std::function<bool(const QUrl &)> opener);
 
 // The desktop entry id (e.g. "libreoffice-writer.desktop") of the application associated

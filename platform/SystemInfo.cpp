@@ -39,6 +39,17 @@ qint64 meminfoBytes(const QByteArray &meminfo, const QByteArray &key)
 } // namespace
 
 QString osName() { return QSysInfo::prettyProductName(); }
+
+namespace {
+std::function<QSize()> &screenSizeProvider()
+{
+    static std::function<QSize()> provider;
+    return provider;
+}
+} // namespace
+
+QSize screenSize() { return screenSizeProvider() ? screenSizeProvider()() : QSize(0, 0); }
+void setScreenSizeProvider(std::function<QSize()> provider) { screenSizeProvider() = std::move(provider); }
 QString kernelRelease() { return QSysInfo::kernelVersion(); }
 int kernelMajor() { return kernelPart(0); }
 int kernelMinor() { return kernelPart(1); }

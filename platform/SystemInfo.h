@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -22,5 +24,10 @@ int cpuMHz();
 // Physical memory in bytes and the share in use in percent (from /proc/meminfo); 0 if unknown.
 qint64 physicalMemoryBytes();
 int memoryLoadPercent();
+
+// Size of the primary screen in pixels; 0 x 0 without a window system (a window program
+// installs the answer, installGuiServices).
+QSize screenSize();
+void setScreenSizeProvider(std::function<QSize()> provider);
 
 } // namespace platform

@@ -1,12 +1,12 @@
 #include "ZipArchive.h"
 
+#include "Libzip.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <memory>
 #include <utility>
-
-#include <zip.h>
 
 namespace platform {
 
@@ -27,15 +27,15 @@ ZipEntry *ZipContent::entry(const QString &name)
 namespace {
 
 struct ArchiveCloser {
-    void operator()(zip_t *z) const { zip_discard(z); }
+    void operator()(zip_t *z) const { libzip()->discard(z); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
-ZipError readEntry(zip_t *z, zip_uint64_t index, ZipEntry &entry)
+ZipError readEntry(const Libzip &lib, zip_t *z, zip_uint64_t index, ZipEntry &entry)
 {
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+    lib.stat_init(&st);
+    if (lib.stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
         return ZipError::NotZip;
     if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
         return ZipError::Encrypted;
@@ -43,17 +43,17 @@ ZipError readEntry(zip_t *z, zip_uint64_t index, ZipEntry &entry)
     entry.stored = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
     if (entry.name.endsWith(u'/'))
         return ZipError::None;
-    zip_file_t *file = zip_fopen_index(z, index, 0);
+    zip_file_t *file = lib.fopen_index(z, index, 0);
     if (!file) {
-        return zip_error_code_zip(zip_get_error(z)) == ZIP_ER_NOPASSWD ? ZipError::Encrypted
+        return lib.error_code_zip(lib.get_error(z)) == ZIP_ER_NOPASSWD ? ZipError::Encrypted
                                                                         : ZipError::NotZip;
     }
     QByteArray data;
     char buffer[65536];
     zip_int64_t n = 0;
-    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0)
+    while ((n = lib.fread(file, buffer, sizeof buffer)) > 0)
         data.append(buffer, qsizetype(n));
-    zip_fclose(file);
+    lib.fclose(file);
     if (n < 0 || ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(data.size()) != st.size))
         return ZipError::NotZip;
     entry.data = data;
@@ -69,16 +69,21 @@ ZipContent readZip(const QString &path)
         content.error = ZipError::NotFound;
         return content;
     }
+    const Libzip *lib = libzip();
+    if (!lib) {
+        content.error = ZipError::NotZip;
+        return content;
+    }
     int error = 0;
-    Archive z(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    Archive z(lib->open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
     if (!z) {
         content.error = (error == ZIP_ER_OPEN || error == ZIP_ER_READ) ? ZipError::NotFound : ZipError::NotZip;
         return content;
     }
-    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    const zip_int64_t count = lib->get_num_entries(z.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         ZipEntry entry;
-        content.error = readEntry(z.get(), zip_uint64_t(i), entry);
+        content.error = readEntry(*lib, z.get(), zip_uint64_t(i), entry);
         if (content.error != ZipError::None) {
             content.entries.clear();
             return content;
@@ -90,33 +95,36 @@ ZipContent readZip(const QString &path)
 
 ZipError writeZip(const QString &path, const QList<ZipEntry> &entries)
 {
+    const Libzip *lib = libzip();
+    if (!lib)
+        return ZipError::WriteFailed;
     int error = 0;
-    zip_t *raw = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t *raw = lib->open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!raw)
         return ZipError::WriteFailed;
     Archive z(raw);
     for (const ZipEntry &e : entries) {
         const QByteArray name = e.name.toUtf8();
         if (e.name.endsWith(u'/')) {
-            if (zip_dir_add(z.get(), name.constData(), ZIP_FL_ENC_UTF_8) < 0)
+            if (lib->dir_add(z.get(), name.constData(), ZIP_FL_ENC_UTF_8) < 0)
                 return ZipError::WriteFailed;
             continue;
         }
         // The buffers of `entries` outlive zip_close below.
-        zip_source_t *source = zip_source_buffer(z.get(), e.data.constData(), zip_uint64_t(e.data.size()), 0);
+        zip_source_t *source = lib->source_buffer(z.get(), e.data.constData(), zip_uint64_t(e.data.size()), 0);
         if (!source)
             return ZipError::WriteFailed;
-        const zip_int64_t index = zip_file_add(z.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index = lib->file_add(z.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
-            zip_source_free(source);
+            lib->source_free(source);
             return ZipError::WriteFailed;
         }
         const zip_int32_t method = e.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        if (zip_set_file_compression(z.get(), zip_uint64_t(index), method, 0) != 0)
+        if (lib->set_file_compression(z.get(), zip_uint64_t(index), method, 0) != 0)
             return ZipError::WriteFailed;
     }
     // zip_close writes a temporary file beside the target and renames it into place.
-    if (zip_close(z.get()) != 0)
+    if (lib->close(z.get()) != 0)
         return ZipError::WriteFailed;
     z.release();
     return ZipError::None;

@@ -130,6 +130,8 @@ Listenbereich::Listenbereich(TFormMR &fenster, TDM &dm)
         if (m_fenster.aktuelleSeite() > 12)
             m_fenster.seiteAnzeigen(1);
     };
+    // A list built in the background arrives after the filter was chosen: it gets that filter.
+    connect(&m_dm, &TDM::listenAufgebaut, this, [this] { m_lauf.FilterCHECKEN(); });
 }
 
 Listenbereich::~Listenbereich()

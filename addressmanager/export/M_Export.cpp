@@ -3,6 +3,7 @@
 #include "Arbeitsmappe.h"
 
 #include "Abort.h"
+#include "BusyCursor.h"
 #include "DM1.h"
 #include "DataSet.h"
 #include "EngineError.h"
@@ -15,8 +16,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace {
 
@@ -80,26 +79,6 @@ QStringList zugehoerigerBefehl(const QString &datei)
         return {};
     return platform::splitCommandLine(platform::desktopEntryCommand(id));
 }
-
-// The hour-glass while a file is written, where there is a window system.
-class Sanduhr
-{
-public:
-    Sanduhr()
-    {
-        m_an = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-        if (m_an)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~Sanduhr()
-    {
-        if (m_an)
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_an = false;
-};
 
 } // namespace
 
@@ -281,7 +260,7 @@ QString ExportZieldatei(const QString &art, const QString &datei)
 Schreibergebnis ExportDateiSchreiben(engine::DataSet &quelle, const QString &art, int nachkommastellen,
                                      const QString &datei)
 {
-    const Sanduhr sanduhr;
+    const platform::BusyCursor sanduhr; // while the file is written
     const QString ziel = ExportZieldatei(art, datei);
     OrdnerSicherstellen(QFileInfo(ziel).absolutePath());
     const QStringList titel = titelzeilen();

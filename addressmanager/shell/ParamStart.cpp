@@ -31,6 +31,7 @@ bool ParamStart(const QString &befehlszeile, TDM &dm, StartFenster &fenster)
         return false;
     const Startbefehl befehl = StartbefehlZerlegen(befehlszeile);
     datenbankWechseln(befehl.pfad, dm);
+    dm.ListenaufbauAbwarten(); // the switches work on the result list
 
     bool ergebnis = false;
     for (const Startschalter &schalter : befehl.schalter) {

@@ -22,6 +22,16 @@ public:
 
     static int copy(DataSet &source, const QString &targetFolder, const QString &targetFile,
                     Mode mode = Mode::Create, const Progress &progress = {});
+
+    // The result of a SELECT of local SQL on the tables of a folder, written into a table file
+    // by SQLite itself in one statement and one transaction: the same table copy() makes from
+    // a Query of that statement, without passing the rows through the program. A new target
+    // replaces the old file only when it is complete. An append whose fields do not match the
+    // result's one to one falls back to copy(). The progress hears the records read so far
+    // of the total to read; when it returns false the records not yet read are left out.
+    // Safe to run on another thread.
+    static int copyQuery(const QString &folder, const QString &sql, const QString &targetFolder,
+                         const QString &targetFile, Mode mode = Mode::Create, const Progress &progress = {});
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "FilterExpression.h"
+#include "QueryResult.h"
 #include "RecordWindow.h"
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
@@ -10,9 +11,11 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <QLocale>
 #include <QMap>
 #include <QSet>
+#include <array>
 #include <optional>
 
 namespace engine {
@@ -28,6 +31,7 @@ constexpr int kPeekCacheRows = 256;
 // Records read per statement: each statement outside a transaction takes and drops the file's
 // read lock, which costs far more than the read itself.
 constexpr int kReadWindow = 256;
+constexpr int kMissesBeforeAllFields = 3;
 
 QStringList splitFields(const QString &list)
 {
@@ -55,8 +59,12 @@ public:
     std::shared_ptr<SqliteConnection> connection;
     FieldDefs fields;
     QStringList orderColumns;
+    // A result view (Query): its columns that are no fields, and its own order.
+    QStringList hiddenColumns;
+    QStringList resultOrder;
+    bool resultFiltered = false; // the view has a condition of its own
     QList<qint64> keys;
-    mutable QHash<qint64, int> positions;
+    mutable QVector<std::pair<qint64, int>> positions; // rowid and position, sorted by rowid
     mutable bool positionsValid = false;
     int pos = -1;
     bool eof = true;
@@ -66,9 +74,13 @@ public:
     // The records around the cursor, read on demand: only the columns asked for so far.
     mutable RecordWindow window;
     mutable QVector<int> windowSlot; // field index -> slot in the window's rows, -1 until asked for
+    mutable int missPosition = -1;   // record at which the window lacked fields asked for
+    mutable int misses = 0;
     mutable std::unique_ptr<SqliteStatement> fullRowStatement;
     mutable std::unique_ptr<SqliteStatement> orderStatement;
     mutable QHash<QString, int> fieldLookup;
+    mutable std::array<std::pair<QString, int>, 4> recentFields{{{QString(), -1}, {QString(), -1}, {QString(), -1}, {QString(), -1}}};
+    mutable unsigned nextRecent = 0;
     mutable QHash<qint64, QVector<QVariant>> peekCache;
     mutable QList<qint64> peekOrder;
 
@@ -143,9 +155,16 @@ public:
 
     int fieldIndex(const QString &name) const
     {
+        // A loop over the records asks for the same few fields again and again.
+        for (const auto &[recentName, recentIndex] : recentFields) {
+            if (recentIndex >= 0 && recentName == name)
+                return recentIndex;
+        }
         auto known = fieldLookup.constFind(name);
-        if (known != fieldLookup.constEnd())
+        if (known != fieldLookup.constEnd()) {
+            recentFields[nextRecent++ % recentFields.size()] = {name, *known};
             return *known;
+        }
         const int index = indexOfField(fields, name);
         if (index < 0)
             throw EngineError(QStringLiteral("Feld \"%1\" nicht gefunden.").arg(name));
@@ -155,21 +174,28 @@ public:
 
     qint64 currentRowid() const { return pos >= 0 && pos < keys.size() ? keys.at(pos) : -1; }
 
+    // Keys in table order (most lists, a table filled in key order) are searched directly;
+    // otherwise through their sorted copy with positions, made when first needed.
     int positionOf(qint64 rowid) const
     {
+        const auto near = std::lower_bound(keys.cbegin(), keys.cend(), rowid);
+        if (near != keys.cend() && *near == rowid)
+            return int(near - keys.cbegin());
         if (!positionsValid) {
-            positions.clear();
-            positions.reserve(keys.size());
+            positions.resize(keys.size());
             for (int i = 0; i < keys.size(); ++i)
-                positions.insert(keys.at(i), i);
+                positions[i] = {keys.at(i), i};
+            std::sort(positions.begin(), positions.end());
             positionsValid = true;
         }
-        return positions.value(rowid, -1);
+        const auto found = std::lower_bound(positions.cbegin(), positions.cend(), std::pair<qint64, int>(rowid, -1));
+        return found != positions.cend() && found->first == rowid ? found->second : -1;
     }
 
     void keysChanged()
     {
         positionsValid = false;
+        positions.clear();
         window.clear();
         peekCache.clear();
         peekOrder.clear();
@@ -199,9 +225,19 @@ public:
         return parts.isEmpty() ? QStringLiteral("1") : parts.join(QLatin1String(" AND "));
     }
 
-    QString orderBy() const
+    bool ordersByResult() const { return indexFields.isEmpty() && !resultOrder.isEmpty(); }
+
+    QString orderBy(bool unindexed = false) const
     {
         QStringList columns;
+        if (ordersByResult()) {
+            // Ties in the order of the records; descending with a descending order, so that
+            // a sort index read backwards serves the whole order.
+            columns = unindexed ? unindexedOrder(resultOrder) : resultOrder;
+            columns.append(resultOrder.constLast().endsWith(QLatin1String(" DESC")) ? QStringLiteral("rowid DESC")
+                                                                                   : QStringLiteral("rowid"));
+            return columns.join(QLatin1String(", "));
+        }
         for (const QString &column : orderColumns)
             columns.append(quoteIdentifier(column));
         columns.append(QStringLiteral("rowid"));
@@ -215,7 +251,9 @@ public:
         for (const QString &name : names)
             orderColumns.append(fields.at(fieldIndex(name)).name);
         orderStatement.reset();
-        window.setSource(connection.get(), orderColumns);
+        // Windows are read along an order of plain columns; a result's own order (sort keys,
+        // either direction) is read record by record.
+        window.setSource(connection.get(), orderColumns, !ordersByResult());
         windowSlot.fill(-1, fields.size());
     }
 
@@ -223,8 +261,14 @@ public:
     {
         QVariantList values;
         const QString where = condition(values);
-        SqliteStatement select(connection->handle(), QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
-                                                         .arg(dataTable(), where, orderBy()));
+        const QString keysSql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3");
+        QString sql = keysSql.arg(dataTable(), where, orderBy());
+        // A sort index gives the keys alone without touching the table; with a condition to
+        // test on every record a sort is quicker.
+        if (ordersByResult() && (resultFiltered || where != QLatin1String("1"))
+            && readsSortIndexRowByRow(*connection, sql, values))
+            sql = keysSql.arg(dataTable(), where, orderBy(true));
+        SqliteStatement select(connection->handle(), sql);
         select.bindAll(values);
         QList<qint64> fresh;
         while (select.step())
@@ -263,8 +307,23 @@ public:
     int heldSlot(int index) const
     {
         int &slot = windowSlot[index];
-        if (slot < 0)
-            slot = window.slotOf(fields.at(index).name);
+        if (slot < 0) {
+            // A field the window lacks for the record in hand: after a few of these the caller
+            // reads whole records, and the window takes every field at once instead of being
+            // read again for each.
+            if (window.holds(pos)) {
+                misses = missPosition == pos ? misses + 1 : 1;
+                missPosition = pos;
+            }
+            if (misses >= kMissesBeforeAllFields && missPosition == pos) {
+                for (int i = 0; i < fields.size(); ++i) {
+                    if (windowSlot[i] < 0)
+                        windowSlot[i] = window.slotOf(fields.at(i).name);
+                }
+            } else {
+                slot = window.slotOf(fields.at(index).name);
+            }
+        }
         if (!window.holds(pos)) {
             QVariantList values;
             const QString where = condition(values);
@@ -705,10 +764,14 @@ void DataSet::open()
     try {
         d->connection = openConnection();
         d->fields = fieldDefsOf(*d->connection);
+        d->fields.removeIf([this](const FieldDef &field) {
+            return d->hiddenColumns.contains(field.name, Qt::CaseInsensitive);
+        });
         if (d->exclusive)
             d->connection->lockExclusively();
         d->computeOrder();
         d->fieldLookup.clear();
+        d->recentFields.fill({QString(), -1});
         d->uniqueIndexChecked = false;
         d->masterValue = d->currentMasterValue();
         d->state = DataSetState::Browse;
@@ -751,6 +814,13 @@ void DataSet::close()
     afterConnectionClosed();
     d->notify(Change::Closed);
     d->fire(afterClose);
+}
+
+void DataSet::setResultLayout(const QStringList &hiddenColumns, const QStringList &orderTerms, bool filtered)
+{
+    d->hiddenColumns = hiddenColumns;
+    d->resultOrder = orderTerms;
+    d->resultFiltered = filtered;
 }
 
 void DataSet::setActive(bool active) { active ? open() : close(); }

@@ -204,6 +204,10 @@ protected:
     // returned connection's main schema. Query overrides it to materialise its result.
     virtual std::shared_ptr<SqliteConnection> openConnection();
     virtual void afterConnectionClosed() {}
+    // For a view over a result (set by openConnection): its columns that are no fields, its
+    // order as SQL terms on its columns with ASC or DESC (empty for the usual order), and
+    // whether it has a condition of its own.
+    void setResultLayout(const QStringList &hiddenColumns, const QStringList &orderTerms, bool filtered = false);
 
 private:
     void postEditing();

@@ -1,6 +1,5 @@
 #include "FieldDef.h"
 
-#include <QRegularExpression>
 
 namespace engine {
 
@@ -67,12 +66,37 @@ int FieldDef::displayWidth() const
 
 std::optional<FieldDef> FieldDef::fromDeclaredType(const QString &fieldName, const QString &declared)
 {
-    static const QRegularExpression sized(QStringLiteral(R"(^\s*(?:TEXT\s+)?(CHAR|VARCHAR|MEMO)\s*\(\s*(\d+)\s*\)\s*$)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const auto match = sized.match(declared);
-    if (match.hasMatch()) {
-        const bool memo = match.captured(1).compare(QLatin1String("MEMO"), Qt::CaseInsensitive) == 0;
-        return FieldDef(fieldName, memo ? FieldType::Memo : FieldType::Text, match.captured(2).toInt());
+    // "[TEXT ]CHAR(n)", "VARCHAR(n)", "MEMO(n)": read by hand, every field of every table
+    // opened passes here.
+    QStringView rest = QStringView(declared).trimmed();
+    const auto word = [&](QLatin1String w) {
+        if (!rest.startsWith(w, Qt::CaseInsensitive))
+            return false;
+        rest = rest.mid(w.size());
+        return true;
+    };
+    const auto blanks = [&] {
+        while (!rest.isEmpty() && rest.front().isSpace())
+            rest = rest.mid(1);
+    };
+    if (rest.size() > 4 && rest.startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive) && rest.at(4).isSpace()) {
+        rest = rest.mid(4);
+        blanks();
+    }
+    const bool memo = word(QLatin1String("MEMO"));
+    if (memo || word(QLatin1String("CHAR")) || word(QLatin1String("VARCHAR"))) {
+        blanks();
+        if (word(QLatin1String("("))) {
+            blanks();
+            qsizetype digits = 0;
+            while (digits < rest.size() && rest.at(digits).isDigit())
+                ++digits;
+            const QStringView number = rest.left(digits);
+            rest = rest.mid(digits);
+            blanks();
+            if (digits > 0 && rest == QLatin1String(")"))
+                return FieldDef(fieldName, memo ? FieldType::Memo : FieldType::Text, number.toInt());
+        }
     }
     static const QList<QPair<QString, FieldType>> plain = {
         {QStringLiteral("TIMESTAMP"), FieldType::Timestamp}, {QStringLiteral("DATETIME"), FieldType::Timestamp},

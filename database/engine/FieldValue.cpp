@@ -26,12 +26,28 @@ const QLocale &german()
     throw EngineError(QStringLiteral("\"%1\" ist kein gültiger Wert für das Feld \"%2\".").arg(text, field.name));
 }
 
-QDateTime parseDateTime(const QString &text)
+// A date and a wall-clock time, never a moment in some time zone: a time stamp keeps the
+// time it was written with, also in the hour the clocks are changed, and reading it needs no
+// time-zone rules.
+struct DateAndTime {
+    QDate date;
+    QTime time;
+    bool isValid() const { return date.isValid() && time.isValid(); }
+};
+
+DateAndTime parseDateTime(const QString &text)
 {
-    static const char *formats[] = {"dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy H:mm:ss", "d.M.yyyy H:mm:ss", "dd.MM.yyyy HH:mm",
-                                    "d.M.yyyy H:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz"};
-    for (const char *format : formats) {
-        const QDateTime moment = QDateTime::fromString(text, QLatin1String(format));
+    struct Format { const char *date; char separator; const char *time; };
+    static const Format formats[] = {{"dd.MM.yyyy", ' ', "HH:mm:ss"}, {"dd.MM.yyyy", ' ', "H:mm:ss"},
+                                     {"d.M.yyyy", ' ', "H:mm:ss"},    {"dd.MM.yyyy", ' ', "HH:mm"},
+                                     {"d.M.yyyy", ' ', "H:mm"},       {"yyyy-MM-dd", ' ', "HH:mm:ss"},
+                                     {"yyyy-MM-dd", 'T', "HH:mm:ss"}, {"yyyy-MM-dd", ' ', "HH:mm:ss.zzz"}};
+    for (const Format &format : formats) {
+        const qsizetype split = text.indexOf(QLatin1Char(format.separator));
+        if (split < 0)
+            continue;
+        const DateAndTime moment{QDate::fromString(text.left(split), QLatin1String(format.date)),
+                                 QTime::fromString(text.mid(split + 1), QLatin1String(format.time))};
         if (moment.isValid())
             return moment;
     }
@@ -39,15 +55,52 @@ QDateTime parseDateTime(const QString &text)
     for (const char *format : dateFormats) {
         const QDate date = QDate::fromString(text, QLatin1String(format));
         if (date.isValid())
-            return QDateTime(date, QTime(0, 0));
+            return {date, QTime(0, 0)};
     }
     return {};
 }
 
+QString storedTimestamp(const QDate &date, const QTime &time)
+{
+    return date.toString(QLatin1String(kDateFormat)) + QLatin1Char(' ') + time.toString(QLatin1String(kTimeFormat));
+}
+
+bool isDigits(QStringView text)
+{
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" as stored, shown as "dd.MM.yyyy[ HH:mm:ss]" by moving
+// the digits; empty when the text is not a valid stored value of that form.
+QString germanFromStored(const QString &stored, bool withTime)
+{
+    const qsizetype size = withTime ? 19 : 10;
+    if (stored.size() != size || stored.at(4) != u'-' || stored.at(7) != u'-')
+        return {};
+    const QStringView text(stored);
+    if (!isDigits(text.mid(0, 4)) || !isDigits(text.mid(5, 2)) || !isDigits(text.mid(8, 2))
+        || !QDate::isValid(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt()))
+        return {};
+    QString german;
+    german.reserve(size);
+    german.append(text.mid(8, 2)).append(u'.').append(text.mid(5, 2)).append(u'.').append(text.mid(0, 4));
+    if (withTime) {
+        if (stored.at(10) != u' ' || stored.at(13) != u':' || stored.at(16) != u':' || !isDigits(text.mid(11, 2))
+            || !isDigits(text.mid(14, 2)) || !isDigits(text.mid(17, 2))
+            || !QTime::isValid(text.mid(11, 2).toInt(), text.mid(14, 2).toInt(), text.mid(17, 2).toInt()))
+            return {};
+        german.append(text.mid(10));
+    }
+    return german;
+}
+
 QDate parseDate(const QString &text)
 {
-    const QDateTime moment = parseDateTime(text);
-    return moment.isValid() ? moment.date() : QDate();
+    return parseDateTime(text).date;
 }
 
 QTime parseTime(const QString &text)
@@ -79,6 +132,19 @@ QVariant integerInRange(const FieldDef &field, qint64 number, const QString &sho
     if (number > limit || number < -limit - 1)
         invalid(field, shown);
     return QVariant(number);
+}
+
+QVariant fromDateAndTime(const FieldDef &field, const QDate &date, const QTime &time)
+{
+    if (!date.isValid())
+        return {};
+    switch (field.type) {
+    case FieldType::Timestamp: return storedTimestamp(date, time);
+    case FieldType::Date: return date.toString(QLatin1String(kDateFormat));
+    case FieldType::Time: return time.toString(QLatin1String(kTimeFormat));
+    default:
+        return fromText(field, date.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss")));
+    }
 }
 
 } // namespace
@@ -114,13 +180,10 @@ QString toText(const FieldDef &field, const QVariant &stored)
         if (stored.metaType().id() == QMetaType::QString)
             return *static_cast<const QString *>(stored.constData());
         return stored.toString();
-    case FieldType::Timestamp: {
-        const QDateTime moment = toValue(field, stored).toDateTime();
-        return moment.isValid() ? moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : stored.toString();
-    }
+    case FieldType::Timestamp:
     case FieldType::Date: {
-        const QDate date = toValue(field, stored).toDate();
-        return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : stored.toString();
+        const QString german = germanFromStored(stored.toString(), field.type == FieldType::Timestamp);
+        return german.isEmpty() ? stored.toString() : german;
     }
     case FieldType::Time: return stored.toString();
     case FieldType::Boolean: return stored.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
@@ -141,10 +204,10 @@ QVariant fromText(const FieldDef &field, const QString &text)
     case FieldType::Text: return field.size > 0 && text.size() > field.size ? text.left(field.size) : text;
     case FieldType::Memo: return text;
     case FieldType::Timestamp: {
-        const QDateTime moment = parseDateTime(text.trimmed());
+        const DateAndTime moment = parseDateTime(text.trimmed());
         if (!moment.isValid())
             invalid(field, text);
-        return moment.toString(QLatin1String(kTimestampFormat));
+        return storedTimestamp(moment.date, moment.time);
     }
     case FieldType::Date: {
         const QDate date = parseDate(text.trimmed());
@@ -194,15 +257,9 @@ QVariant fromValue(const FieldDef &field, const QVariant &value)
     switch (value.metaType().id()) {
     case QMetaType::QString: return fromText(field, value.toString());
     case QMetaType::QDateTime:
-        if (field.type == FieldType::Timestamp)
-            return value.toDateTime().toString(QLatin1String(kTimestampFormat));
-        if (field.type == FieldType::Date)
-            return value.toDateTime().date().toString(QLatin1String(kDateFormat));
-        if (field.type == FieldType::Time)
-            return value.toDateTime().time().toString(QLatin1String(kTimeFormat));
-        return fromText(field, value.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        return fromDateAndTime(field, value.toDateTime().date(), value.toDateTime().time());
     case QMetaType::QDate:
-        return fromValue(field, QDateTime(value.toDate(), QTime(0, 0)));
+        return fromDateAndTime(field, value.toDate(), QTime(0, 0));
     case QMetaType::QTime:
         if (field.type == FieldType::Time)
             return value.toTime().toString(QLatin1String(kTimeFormat));

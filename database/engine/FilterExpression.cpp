@@ -222,6 +222,12 @@ QString compareSql(const FilterExpression::Node &node, const FieldDefs &fields, 
         return node.op == QLatin1String(">=") ? QStringLiteral("1") : QStringLiteral("0");
     }
     if (field.isText()) {
+        // A value without letters of two cases is equal only to itself: compared as it is,
+        // an index of the field finds it.
+        if (node.op == QLatin1String("=") && node.literal.toLower() == node.literal && node.literal.toUpper() == node.literal) {
+            values.append(node.literal);
+            return column + QLatin1String(" = ?");
+        }
         values.append(node.literal.toLower());
         return QStringLiteral("engine_fold(coalesce(%1, '')) %2 ?").arg(column, node.op);
     }

@@ -31,6 +31,8 @@ protected:
     std::shared_ptr<SqliteConnection> openConnection() override;
 
 private:
+    void openAsView(SqliteConnection &connection, const TranslatedStatement::SingleTable &select, const QStringList &names);
+
     QString m_folder;
     QString m_sql;
     int m_rowsAffected = 0;

@@ -31,16 +31,19 @@ void RecordWindow::setConnection(SqliteConnection *connection, const QString &ta
 {
     m_scan.reset();
     m_scanSql.clear();
+    m_physicalScan.reset();
+    m_physicalScanSql.clear();
     m_byKey.reset();
     m_connection = connection;
     m_table = table;
 }
 
-void RecordWindow::setSource(SqliteConnection *connection, const QStringList &orderColumns)
+void RecordWindow::setSource(SqliteConnection *connection, const QStringList &orderColumns, bool seekAlongOrder)
 {
     release();
     m_connection = connection;
     m_orderColumns = orderColumns;
+    m_seekAlongOrder = seekAlongOrder;
     m_columns.clear();
 }
 
@@ -59,6 +62,8 @@ void RecordWindow::release()
     clear();
     m_scan.reset();
     m_scanSql.clear();
+    m_physicalScan.reset();
+    m_physicalScanSql.clear();
     m_byKey.reset();
 }
 
@@ -78,9 +83,16 @@ QString RecordWindow::selectList() const
 }
 
 // Seeks to the window's first record and walks on along the order; the first record's order
-// values come from a subquery so that the pass is one statement under one read lock.
-QString RecordWindow::scanSql(const QString &condition) const
+// values come from a subquery so that the pass is one statement under one read lock. When the
+// window's records lie in the table in their order (a table filled in key order), the pass
+// walks the table itself from the first to the last of them, without an index.
+QString RecordWindow::scanSql(const QString &condition, bool physical) const
 {
+    if (physical) {
+        const QString range = QStringLiteral("rowid BETWEEN ? AND ?");
+        const QString where = condition == QLatin1String("1") ? range : QStringLiteral("(%1) AND %2").arg(condition, range);
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT ?").arg(selectList(), dataTable(), where);
+    }
     QString seek;
     if (m_orderColumns.isEmpty()) {
         seek = QStringLiteral("rowid >= ?");
@@ -96,10 +108,13 @@ QString RecordWindow::scanSql(const QString &condition) const
 void RecordWindow::read(const QList<qint64> &keys, int position, const QString &condition, const QVariantList &conditionValues)
 {
     const int total = int(keys.size());
+    // Whole records of a wide table come in fewer at a time: a jump to another record (a form
+    // showing it) reads a short window.
+    const int rows = qBound(kMinRows, kCells / qMax(1, int(m_columns.size())), kRows);
     // Mostly ahead of the cursor: scrolling forward is the common case; a few records behind
     // it keep a step back from re-reading the window.
-    m_start = qMax(0, qMin(position - kRowsBehind, total - kRows));
-    m_count = qMin(kRows, total - m_start);
+    m_start = qMax(0, qMin(position - kRowsBehind, total - rows));
+    m_count = qMin(rows, total - m_start);
     const int cells = m_count * int(m_columns.size());
     // Old texts are overwritten cell by cell; only the kinds start afresh.
     m_kinds.fill(Kind::Null, cells);
@@ -108,27 +123,37 @@ void RecordWindow::read(const QList<qint64> &keys, int position, const QString &
     m_filled.fill(false, m_count);
     if (m_count <= 0)
         return;
-    scanAlongOrder(keys, condition, conditionValues);
+    if (m_seekAlongOrder)
+        scanAlongOrder(keys, condition, conditionValues);
     if (m_filled.contains(false))
         readMissingByKey(keys);
 }
 
 void RecordWindow::scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues)
 {
-    const QString sql = scanSql(condition);
-    if (!m_scan || sql != m_scanSql) {
-        m_scan.reset();
-        m_scan = std::make_unique<SqliteStatement>(m_connection->handle(), sql);
-        m_scanSql = sql;
+    bool physical = !m_orderColumns.isEmpty();
+    for (int i = m_start + 1; physical && i < m_start + m_count; ++i)
+        physical = keys.at(i - 1) < keys.at(i);
+    const QString sql = scanSql(condition, physical);
+    std::unique_ptr<SqliteStatement> &scan = physical ? m_physicalScan : m_scan;
+    QString &scanText = physical ? m_physicalScanSql : m_scanSql;
+    if (!scan || sql != scanText) {
+        scan.reset();
+        scan = std::make_unique<SqliteStatement>(m_connection->handle(), sql);
+        scanText = sql;
     }
     int bound = 0;
     for (const QVariant &value : conditionValues)
-        m_scan->bind(++bound, value);
-    m_scan->bind(++bound, keys.at(m_start));
-    m_scan->bind(++bound, m_count + kScanSlack);
+        scan->bind(++bound, value);
+    scan->bind(++bound, keys.at(m_start));
+    if (physical) {
+        // Records another program added in between fall in the range too: the slack covers them.
+        scan->bind(++bound, keys.at(m_start + m_count - 1));
+    }
+    scan->bind(++bound, m_count + kScanSlack);
     int row = 0;
-    while (row < m_count && m_scan->step()) {
-        const qint64 rowid = m_scan->columnInt64(0);
+    while (row < m_count && scan->step()) {
+        const qint64 rowid = scan->columnInt64(0);
         if (rowid != keys.at(m_start + row)) {
             // Ours further on (records in between are gone), or one we do not know: pass over it.
             int later = row + 1;
@@ -138,11 +163,11 @@ void RecordWindow::scanAlongOrder(const QList<qint64> &keys, const QString &cond
                 continue;
             row = later;
         }
-        store(*m_scan, row);
+        store(*scan, row);
         ++row;
     }
     // Never keep a statement running: it would hold the file's read lock.
-    m_scan->reset();
+    scan->reset();
 }
 
 void RecordWindow::readMissingByKey(const QList<qint64> &keys)

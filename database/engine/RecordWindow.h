@@ -21,15 +21,18 @@ class SqliteStatement;
 class RecordWindow
 {
 public:
-    static constexpr int kRows = 1024;
+    static constexpr int kRows = 1024;   // at most
+    static constexpr int kMinRows = 64;  // at least
+    static constexpr int kCells = 16384; // rows times columns, between those two
 
     RecordWindow();
     ~RecordWindow();
     RecordWindow(const RecordWindow &) = delete;
     RecordWindow &operator=(const RecordWindow &) = delete;
 
-    // Connection and order of the data set; forgets columns, rows and statements.
-    void setSource(SqliteConnection *connection, const QStringList &orderColumns);
+    // Connection and order of the data set; forgets columns, rows and statements. Without
+    // seeking, every window is read by its keys.
+    void setSource(SqliteConnection *connection, const QStringList &orderColumns, bool seekAlongOrder = true);
     // Another connection to the same file (a group's), with the data table as it names it
     // there: the rows read so far stay.
     void setConnection(SqliteConnection *connection, const QString &table);
@@ -58,7 +61,7 @@ public:
 private:
     QString dataTable() const { return m_table; }
     QString selectList() const;
-    QString scanSql(const QString &condition) const;
+    QString scanSql(const QString &condition, bool physical) const;
     void scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues);
     void readMissingByKey(const QList<qint64> &keys);
     void store(SqliteStatement &statement, int row);
@@ -69,6 +72,7 @@ private:
     SqliteConnection *m_connection = nullptr;
     QString m_table;
     QStringList m_orderColumns;
+    bool m_seekAlongOrder = true;
     QStringList m_columns;
     int m_start = 0;
     int m_count = 0;
@@ -79,6 +83,8 @@ private:
     QVector<bool> m_filled;
     std::unique_ptr<SqliteStatement> m_scan;
     QString m_scanSql;
+    std::unique_ptr<SqliteStatement> m_physicalScan; // along the table itself
+    QString m_physicalScanSql;
     std::unique_ptr<SqliteStatement> m_byKey;
 };
 

@@ -11,25 +11,59 @@ Session &Session::instance()
     return session;
 }
 
-void Session::setNetFileDir(const QString &folder) { m_netFileDir = folder; }
-QString Session::netFileDir() const { return m_netFileDir; }
+void Session::setNetFileDir(const QString &folder)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_netFileDir = folder;
+}
+
+QString Session::netFileDir() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_netFileDir;
+}
 
 void Session::addPassword(const QString &password)
 {
+    const QMutexLocker lock(&m_mutex);
     m_active = true;
     if (!password.isEmpty() && !m_passwords.contains(password))
         m_passwords.append(password);
 }
 
-void Session::removePassword(const QString &password) { m_passwords.removeAll(password); }
-void Session::removeAllPasswords() { m_passwords.clear(); }
-QStringList Session::passwords() const { return m_passwords; }
+void Session::removePassword(const QString &password)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_passwords.removeAll(password);
+}
 
-void Session::setBusyTimeoutMs(int milliseconds) { m_busyTimeoutMs = qMax(0, milliseconds); }
-int Session::busyTimeoutMs() const { return m_busyTimeoutMs; }
+void Session::removeAllPasswords()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_passwords.clear();
+}
+
+QStringList Session::passwords() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_passwords;
+}
+
+void Session::setBusyTimeoutMs(int milliseconds)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_busyTimeoutMs = qMax(0, milliseconds);
+}
+
+int Session::busyTimeoutMs() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_busyTimeoutMs;
+}
 
 void Session::close()
 {
+    const QMutexLocker lock(&m_mutex);
     m_passwords.clear();
     m_active = false;
 }

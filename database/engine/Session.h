@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMutex>
+#include <atomic>
 #include <QString>
 #include <QStringList>
 
@@ -35,10 +37,12 @@ public:
 
 private:
     Session() = default;
+    // Lists are built on worker threads that open tables while the window may add a password.
+    mutable QMutex m_mutex;
     QString m_netFileDir;
     QStringList m_passwords;
     int m_busyTimeoutMs = 5000;
-    bool m_active = true;
+    std::atomic<bool> m_active{true};
 };
 
 // Salted password hashes as kept in a table's metadata.

@@ -6,11 +6,11 @@
 #include "SqlFieldValues.h"
 #include "StorageConventions.h"
 
+#include "GermanCollation.h"
+
 #include <QByteArray>
-#include <QCollator>
-#include <QLocale>
+#include <QHash>
 #include <QString>
-#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -54,45 +54,48 @@ void changeCase(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_text(context, result.constData(), int(result.size()), SQLITE_TRANSIENT);
 }
 
-// UTF-16 text of a UTF-8 value; ASCII is widened on the stack, as sorting compares often.
-class Utf16Text
+int germanCompare(void *, int sizeA, const void *a, int sizeB, const void *b)
 {
-public:
-    Utf16Text(const void *data, int size)
-    {
-        const auto *bytes = static_cast<const unsigned char *>(data);
-        if (isAscii(bytes, size)) {
-            m_ascii.resize(size);
-            for (int i = 0; i < size; ++i)
-                m_ascii[i] = char16_t(bytes[i]);
-            m_view = QStringView(m_ascii.constData(), size);
-        } else {
-            m_text = QString::fromUtf8(static_cast<const char *>(data), size);
-            m_view = m_text;
-        }
-    }
-    QStringView view() const { return m_view; }
-
-private:
-    QVarLengthArray<char16_t, 256> m_ascii;
-    QString m_text;
-    QStringView m_view;
-};
-
-int germanCompare(void *collator, int sizeA, const void *a, int sizeB, const void *b)
-{
-    const Utf16Text left(a, sizeA);
-    const Utf16Text right(b, sizeB);
-    const int result = static_cast<QCollator *>(collator)->compare(left.view(), right.view());
-    if (result != 0)
-        return result;
-    // Keep the order total: texts the collator treats as equal still differ byte-wise.
-    return left.view().compare(right.view());
+    return GermanCollation::instance().compare(static_cast<const char *>(a), sizeA, static_cast<const char *>(b), sizeB);
 }
 
-void destroyCollator(void *collator)
+// The German sort key of a value, for ORDER BY and sort indexes: SQLite then orders by memcmp
+// and computes each key once per row instead of comparing texts again and again. A text's key
+// is a text again (SQLite's sorter compares texts quickest), so numbers still sort before it and
+// other bytes after it, as under the collation. A connection remembers recent keys: the same
+// value comes back often (names, towns).
+class SortKeyCache
 {
-    delete static_cast<QCollator *>(collator);
+public:
+    static constexpr int kEntries = 4096;
+    QHash<QByteArray, QByteArray> keys;
+};
+
+void sortKeyFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    sqlite3_value *value = argv[0];
+    if (sqlite3_value_type(value) != SQLITE_TEXT) {
+        sqlite3_result_value(context, value); // null, numbers and bytes keep their order
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    auto *cache = static_cast<SortKeyCache *>(sqlite3_user_data(context));
+    const QByteArray lookup = QByteArray::fromRawData(text, size);
+    auto known = cache->keys.constFind(lookup);
+    if (known == cache->keys.constEnd()) {
+        QByteArray key;
+        GermanCollation::instance().appendSortKey(text, size, key);
+        if (cache->keys.size() >= SortKeyCache::kEntries)
+            cache->keys.clear();
+        known = cache->keys.insert(QByteArray(text, size), key);
+    }
+    sqlite3_result_text(context, known->constData(), int(known->size()), SQLITE_TRANSIENT);
+}
+
+void destroySortKeyCache(void *cache)
+{
+    delete static_cast<SortKeyCache *>(cache);
 }
 
 void check(sqlite3 *db, int rc, const char *what)
@@ -119,12 +122,12 @@ void prepareSqlConnection(sqlite3 *db)
     check(db, sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, &changeCase<true>, nullptr, nullptr, nullptr),
           "upper");
 
-    auto *collator = new QCollator(QLocale(QLocale::German, QLocale::Germany));
-    const int rc = sqlite3_create_collation_v2(db, kGermanCollation, SQLITE_UTF8, collator, &germanCompare,
-                                               &destroyCollator);
-    if (rc != SQLITE_OK)
-        delete collator; // SQLite does not call the destructor when registering fails
-    check(db, rc, kGermanCollation);
+    check(db, sqlite3_create_collation_v2(db, kGermanCollation, SQLITE_UTF8, nullptr, &germanCompare, nullptr),
+          kGermanCollation);
+    // SQLite calls the destructor also when registering fails.
+    check(db, sqlite3_create_function_v2(db, kSortKeyFunction, 1, flags, new SortKeyCache, &sortKeyFunction, nullptr,
+                                         nullptr, &destroySortKeyCache),
+          kSortKeyFunction);
     registerFieldValueFunction(db);
 }
 

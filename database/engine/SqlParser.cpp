@@ -284,14 +284,21 @@ TranslatedStatement SqlParser::selectStatement()
     TranslatedStatement statement;
     statement.kind = TranslatedStatement::Kind::Select;
     statement.sql = select(nullptr);
+    statement.singleTable = m_singleTable;
     return statement;
 }
 
 QString SqlParser::select(const Scope *outer, const TargetTypes *targets)
 {
     const Nesting nesting(*this);
+    struct Depth {
+        int &depth;
+        explicit Depth(int &d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(m_selectDepth);
     Scope firstScope;
     QString sql = selectCore(outer, targets, firstScope);
+    bool isCompound = false;
     for (;;) {
         QString compound;
         if (acceptWord("UNION"))
@@ -304,9 +311,12 @@ QString SqlParser::select(const Scope *outer, const TargetTypes *targets)
             break;
         Scope scope;
         sql += compound + selectCore(outer, targets, scope);
+        isCompound = true;
     }
+    if (isCompound && m_selectDepth == 1)
+        m_singleTable.reset();
     if (peek().isWord("ORDER"))
-        sql += orderBy(firstScope);
+        sql += orderBy(firstScope, isCompound);
     return sql;
 }
 
@@ -314,12 +324,17 @@ QString SqlParser::select(const Scope *outer, const TargetTypes *targets)
 QString SqlParser::selectCore(const Scope *outer, const TargetTypes *targets, Scope &scope)
 {
     scope.parent = outer;
+    const bool outermost = m_selectDepth == 1 && !m_outermostCoreSeen;
+    m_outermostCoreSeen = m_outermostCoreSeen || m_selectDepth == 1;
     expectWord("SELECT");
     QString sql = QStringLiteral("SELECT ");
-    if (acceptWord("DISTINCT"))
+    bool distinct = false;
+    if (acceptWord("DISTINCT")) {
         sql += QStringLiteral("DISTINCT ");
-    else if (acceptWord("ALL"))
+        distinct = true;
+    } else if (acceptWord("ALL")) {
         sql += QStringLiteral("ALL ");
+    }
 
     const int itemsStart = m_pos;
     const int fromPos = findFromOfSelect(itemsStart);
@@ -331,15 +346,20 @@ QString SqlParser::selectCore(const Scope *outer, const TargetTypes *targets, Sc
         afterFrom = m_pos;
         m_pos = itemsStart;
     }
-    sql += selectItems(scope, targets);
+    const QString items = selectItems(scope, targets, &scope.aliases);
+    sql += items;
     if (fromPos >= 0) {
         if (m_pos != fromPos)
             fail(peek());
         sql += QLatin1Char(' ') + from;
         m_pos = afterFrom;
     }
-    if (acceptWord("WHERE"))
-        sql += QStringLiteral(" WHERE ") + expression(scope).sql;
+    QString where;
+    if (acceptWord("WHERE")) {
+        where = expression(scope).sql;
+        sql += QStringLiteral(" WHERE ") + where;
+    }
+    bool grouped = false;
     if (acceptWord("GROUP")) {
         expectWord("BY");
         QStringList terms;
@@ -347,9 +367,17 @@ QString SqlParser::selectCore(const Scope *outer, const TargetTypes *targets, Sc
             terms << expression(scope).sql;
         } while (acceptOperator(","));
         sql += QStringLiteral(" GROUP BY ") + terms.join(QStringLiteral(", "));
+        grouped = true;
     }
-    if (acceptWord("HAVING"))
+    if (acceptWord("HAVING")) {
         sql += QStringLiteral(" HAVING ") + expression(scope).sql;
+        grouped = true;
+    }
+    const bool oneFile = scope.tables.size() == 1 && !scope.tables.constFirst().fileName.isEmpty();
+    if (outermost && oneFile && !distinct && !grouped)
+        m_singleTable = TranslatedStatement::SingleTable{from.mid(int(qstrlen("FROM "))),
+                                                         sqliteIdentifier(scope.tables.constFirst().alias), items,
+                                                         where, {}};
     return sql;
 }
 
@@ -372,12 +400,15 @@ int SqlParser::findFromOfSelect(int itemsStart) const
     return -1;
 }
 
-QString SqlParser::selectItems(const Scope &scope, const TargetTypes *targets)
+QString SqlParser::selectItems(const Scope &scope, const TargetTypes *targets, QStringList *aliases)
 {
     QStringList items;
     do {
         const qsizetype index = items.size();
+        m_lastAlias.clear();
         items << selectItem(scope, targets && index < targets->size() ? targets->at(index) : Target());
+        if (aliases && !m_lastAlias.isEmpty())
+            aliases->append(m_lastAlias);
     } while (acceptOperator(","));
     return items.join(QStringLiteral(", "));
 }
@@ -389,8 +420,10 @@ QString SqlParser::selectItem(const Scope &scope, Target target)
     Expr value = expression(scope);
     QString sql = target.type == SqlFieldType::Unknown ? value.sql : forField(value, target);
     if (acceptWord("AS") || peek().kind == SqlToken::Kind::DoubleQuoted
-        || (peek().kind == SqlToken::Kind::Identifier && !isReserved(peek())))
-        sql += QStringLiteral(" AS ") + sqliteIdentifier(identifierName());
+        || (peek().kind == SqlToken::Kind::Identifier && !isReserved(peek()))) {
+        m_lastAlias = sqliteIdentifier(identifierName());
+        sql += QStringLiteral(" AS ") + m_lastAlias;
+    }
     return sql;
 }
 
@@ -458,7 +491,7 @@ QString SqlParser::tableReference(Scope &scope)
     return table + QStringLiteral(" AS ") + sqliteIdentifier(alias);
 }
 
-QString SqlParser::orderBy(const Scope &scope)
+QString SqlParser::orderBy(const Scope &scope, bool compound)
 {
     expectWord("ORDER");
     expectWord("BY");
@@ -468,14 +501,28 @@ QString SqlParser::orderBy(const Scope &scope)
         QString sql = term.sql;
         // Numbers compare as numbers under any collation; only known non-text fields skip it.
         const bool textual = isText(term) || term.type == SqlFieldType::Unknown;
-        if (textual)
+        // Sorting on the German sort key computes it once per row (and can read a sort index)
+        // instead of collating at every comparison. A compound select orders by its result
+        // columns only, a number names a result column, and inside an expression a bare name
+        // means the table's field rather than a result column of that name: those keep the
+        // collation.
+        const bool resultColumn = term.form == Expr::Form::NumberLiteral
+            || (term.form == Expr::Form::Column && !sql.contains(QLatin1Char('.'))
+                && scope.aliases.contains(sql, Qt::CaseInsensitive));
+        if (resultColumn && m_selectDepth == 1)
+            m_singleTable.reset(); // a result column has no meaning on the table itself
+        if (textual && (compound || resultColumn))
             sql += kCollate;
+        else if (textual)
+            sql = QLatin1String(kSortKeyFunction) + QLatin1Char('(') + sql + QLatin1Char(')');
         if (acceptWord("DESC"))
             sql += QStringLiteral(" DESC");
         else if (acceptWord("ASC"))
             sql += QStringLiteral(" ASC");
         terms << sql;
     } while (acceptOperator(","));
+    if (m_selectDepth == 1 && m_singleTable)
+        m_singleTable->orderTerms = terms;
     return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
 }
 
@@ -518,7 +565,12 @@ TranslatedStatement SqlParser::insertStatement()
             QStringList values;
             do {
                 const qsizetype index = values.size();
-                const Expr value = expression(scope);
+                // A lone literal, as in most rows of a batch file, is its own expression.
+                const SqlToken &next = peek();
+                const bool lone = (next.kind == SqlToken::Kind::Number || next.kind == SqlToken::Kind::SingleQuoted
+                                   || (next.kind == SqlToken::Kind::DoubleQuoted && !peek(1).isOperator(".")))
+                    && (peek(1).isOperator(",") || peek(1).isOperator(")"));
+                const Expr value = lone ? primary(scope) : expression(scope);
                 values << (index < targets.size() ? forField(value, targets.at(index)) : value.sql);
             } while (acceptOperator(","));
             expectOperator(")");
@@ -832,7 +884,8 @@ QString SqlParser::attach(const QString &fileName)
     }
     if (m_tables.size() >= kMaxAttachedFiles)
         throw EngineError(QStringLiteral("Eine SQL-Anweisung darf höchstens %1 Tabellen verwenden.").arg(kMaxAttachedFiles));
-    const QString schema = QStringLiteral("t%1").arg(m_tables.size());
+    const QString given = m_schema.schemaFor(fileName);
+    const QString schema = given.isEmpty() ? QStringLiteral("t%1").arg(m_tables.size()) : given;
     m_tables.append({fileName, schema});
     return schema;
 }
@@ -872,20 +925,15 @@ QStringList SqlParser::fieldNames(const QString &fileName)
 
 SqlFieldType SqlParser::fieldType(const QString &fileName, const QString &field)
 {
-    for (const QString &name : fieldNames(fileName)) {
-        if (name.compare(field, Qt::CaseInsensitive) == 0)
-            return m_schema.fieldType(fileName, name);
-    }
-    return SqlFieldType::Unknown;
+    return m_schema.fieldType(fileName, field);
 }
 
 SqlParser::Target SqlParser::target(const QString &fileName, const QString &field)
 {
-    for (const QString &name : fieldNames(fileName)) {
-        if (name.compare(field, Qt::CaseInsensitive) == 0)
-            return Target{m_schema.fieldType(fileName, name), m_schema.fieldSize(fileName, name), name};
-    }
-    return Target();
+    const QString name = m_schema.fieldName(fileName, field);
+    if (name.isEmpty())
+        return Target();
+    return Target{m_schema.fieldType(fileName, name), m_schema.fieldSize(fileName, name), name};
 }
 
 const SqlParser::TableInScope *SqlParser::findTable(const Scope &scope, const QString &qualifier) const

@@ -30,6 +30,7 @@ private:
     struct Scope {
         QList<TableInScope> tables;
         const Scope *parent = nullptr;
+        QStringList aliases; // result column names given with AS, as SQLite identifiers
     };
     struct Expr {
         enum class Form { Other, TextLiteral, NumberLiteral, Null, Column };
@@ -78,11 +79,11 @@ private:
 
     QString select(const Scope *outer, const TargetTypes *targets = nullptr);
     QString selectCore(const Scope *outer, const TargetTypes *targets, Scope &scope);
-    QString selectItems(const Scope &scope, const TargetTypes *targets);
+    QString selectItems(const Scope &scope, const TargetTypes *targets, QStringList *aliases = nullptr);
     QString selectItem(const Scope &scope, Target target);
     QString fromClause(Scope &scope);
     QString tableReference(Scope &scope);
-    QString orderBy(const Scope &scope);
+    QString orderBy(const Scope &scope, bool compound);
     QString columnDefinition(const QString &fileName, QStringList *names);
     QString declaredType(const QString &fieldName);
     void requireField(const QString &fileName, const QString &field, int position);
@@ -153,6 +154,10 @@ private:
     int m_pos = 0;
     int m_tablePosition = 0; // of the table name read last, for messages
     QList<SqlTableRef> m_tables;
+    QString m_lastAlias; // alias of the select item parsed last
+    int m_selectDepth = 0;
+    bool m_outermostCoreSeen = false;
+    std::optional<TranslatedStatement::SingleTable> m_singleTable;
     QHash<QString, QString> m_aliases;
     QHash<QString, QStringList> m_fieldNames;
     int m_depth = 0;

@@ -16,6 +16,7 @@ public:
 
     QList<SqlToken> run()
     {
+        m_tokens.reserve(m_sql.size() / 4 + 2);
         while (skipBlanksAndComments())
             m_tokens.append(nextToken());
         m_tokens.append(SqlToken{SqlToken::Kind::End, QString(), int(m_sql.size()) + 1});
@@ -62,6 +63,13 @@ private:
     SqlToken quoted(QChar quote, SqlToken::Kind kind)
     {
         const int start = int(m_pos) + 1;
+        // Usually no doubled quote inside: the text is a piece of the statement.
+        const qsizetype end = m_sql.indexOf(quote, m_pos + 1);
+        if (end >= 0 && at(end + 1) != quote) {
+            const QString text = m_sql.mid(m_pos + 1, end - m_pos - 1);
+            m_pos = end + 1;
+            return SqlToken{kind, text, start};
+        }
         QString text;
         for (qsizetype i = m_pos + 1; i < m_sql.size(); ++i) {
             if (m_sql.at(i) != quote) {
@@ -110,11 +118,11 @@ private:
     {
         static const char *const twoChar[] = {"||", "<>", "!=", "<=", ">=", "=="};
         const int start = int(m_pos) + 1;
-        const QString two = m_sql.mid(m_pos, 2);
+        const QStringView two = QStringView(m_sql).mid(m_pos, 2);
         for (const char *op : twoChar) {
             if (two == QLatin1String(op)) {
                 m_pos += 2;
-                return SqlToken{SqlToken::Kind::Operator, two, start};
+                return SqlToken{SqlToken::Kind::Operator, two.toString(), start};
             }
         }
         const QChar c = m_sql.at(m_pos);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct sqlite3;
 
@@ -12,7 +13,8 @@ namespace engine {
 // Field types of the dialect as the translator needs them.
 enum class SqlFieldType { Unknown, Text, Memo, Timestamp, Date, Time, Boolean, Integer, Float };
 
-// What the translator may ask about the tables of the folder a statement runs in.
+// What the translator may ask about the tables of the folder a statement runs in. Fields are
+// named without regard to case; a field the table lacks has type Unknown and size 0.
 class SqlSchemaLookup
 {
 public:
@@ -23,6 +25,18 @@ public:
     // Declared size of a CHAR(n) field; 0 when unknown. Texts written by INSERT and UPDATE
     // are cut to it.
     virtual int fieldSize(const QString &tableFile, const QString &field) const { return 0; }
+    // The schema name the file is attached as; empty to let the translator number them
+    // (t0, t1, ...). A run of statements on one connection keeps each file's name.
+    virtual QString schemaFor(const QString &tableFile) const { return {}; }
+    // The field's name as the table declares it; empty when the table has no such field.
+    virtual QString fieldName(const QString &tableFile, const QString &field) const
+    {
+        for (const QString &name : fieldNames(tableFile)) {
+            if (name.compare(field, Qt::CaseInsensitive) == 0)
+                return name;
+        }
+        return {};
+    }
 };
 
 // A table file a statement uses, and the schema name under which it must be attached.
@@ -39,6 +53,17 @@ struct TranslatedStatement {
     // Further statements to run after sql, in the same transaction: an ALTER TABLE with
     // several ADD/DROP clauses yields one SQLite ALTER TABLE per clause.
     QStringList followingSql;
+
+    // A SELECT of one table file without DISTINCT, grouping or compound parts, in pieces, so
+    // that its rows can be read from the table itself instead of from a copy of the result.
+    struct SingleTable {
+        QString from;           // "t0.daten AS H"
+        QString alias;          // "H"
+        QString items;          // the select list
+        QString where;          // the condition; empty when there is none
+        QStringList orderTerms; // each with its ASC or DESC
+    };
+    std::optional<SingleTable> singleTable = std::nullopt;
     // Table aliases of the statement (lower case) and the files they stand for, so that
     // messages can name the file the user wrote.
     QHash<QString, QString> aliases;

@@ -25,5 +25,11 @@ inline constexpr const char *kDateFormat = "yyyy-MM-dd";
 inline constexpr const char *kTimeFormat = "HH:mm:ss";
 // Collation registered on every connection: German order of the suite's locale.
 inline constexpr const char *kGermanCollation = "DEUTSCH";
+// Function registered on every connection: the German sort key of a value (ORDER BY and the
+// sort indexes of tables use it).
+inline constexpr const char *kSortKeyFunction = "engine_sortkey";
+// Form of the keys kept in sort indexes; with the collator's version it tells whether a table's
+// sort indexes still hold the keys the function makes.
+inline constexpr const char *kSortKeyForm = "text";
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "Table.h"
 
+#include "GermanCollation.h"
 #include "Session.h"
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
@@ -17,6 +18,8 @@ const QString kPrimaryKeyIndex = QStringLiteral("daten_primaerschluessel");
 const QString kMetaPrimaryKey = QStringLiteral("primary_key");
 const QString kMetaPasswordSalt = QStringLiteral("password_salt");
 const QString kMetaPasswordHash = QStringLiteral("password_hash");
+const QString kMetaSortCollation = QStringLiteral("sort_collation");
+const QString kSortIndexPrefix = QStringLiteral("daten_sortierung_");
 
 QString dataTable() { return QLatin1String(kDataTable); }
 
@@ -56,6 +59,59 @@ bool accessGranted(SqliteConnection &connection)
             return true;
     }
     return false;
+}
+
+FieldDefs namedFields(const FieldDefs &fields, const QStringList &names)
+{
+    FieldDefs named;
+    for (const QString &name : names) {
+        const int index = indexOfField(fields, name);
+        if (index < 0)
+            throw EngineError(QStringLiteral("Feld \"%1\" nicht gefunden.").arg(name));
+        named.append(fields.at(index));
+    }
+    if (named.isEmpty())
+        throw EngineError(QStringLiteral("Kein Feld für den Index angegeben."));
+    return named;
+}
+
+QString sortIndexName(const FieldDefs &fields, const FieldDefs &carried)
+{
+    QStringList names;
+    for (const FieldDef &field : fields)
+        names.append(field.name);
+    QStringList kept;
+    for (const FieldDef &field : carried)
+        kept.append(field.name);
+    return kSortIndexPrefix + names.join(QLatin1Char('_')) + (kept.isEmpty() ? QString() : QLatin1String("__") + kept.join(QLatin1Char('_')));
+}
+
+bool indexExists(SqliteConnection &connection, const QString &name)
+{
+    return connection.queryValue(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {name})
+               .toInt() > 0;
+}
+
+QString sortKeyVersion()
+{
+    return GermanCollation::instance().version() + QLatin1Char('/') + QLatin1String(kSortKeyForm);
+}
+
+// Sort keys of another collator version would put new records in the wrong places.
+void refreshSortIndexes(SqliteConnection &connection)
+{
+    const QString version = sortKeyVersion();
+    if (connection.metaValue(kMetaSortCollation) == version)
+        return;
+    QStringList names;
+    SqliteStatement list(connection.handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE ?"));
+    list.bind(1, kSortIndexPrefix + QLatin1Char('%'));
+    while (list.step())
+        names.append(list.column(0).toString());
+    list.reset();
+    for (const QString &name : std::as_const(names))
+        connection.exec(QStringLiteral("REINDEX %1").arg(quoteIdentifier(name)));
+    connection.setMetaValue(kMetaSortCollation, version);
 }
 
 } // namespace
@@ -248,6 +304,80 @@ bool Table::hasPassword() const
     return !connection->metaValue(kMetaPasswordHash).isEmpty();
 }
 
+void Table::addSortIndex(const QString &fieldList, const QString &carriedFields)
+{
+    auto connection = SqliteConnection::open(m_path);
+    checkTableAccess(*connection);
+    const FieldDefs all = readFieldDefs(*connection);
+    const FieldDefs fields = namedFields(all, splitFieldList(fieldList));
+    const FieldDefs carried = carriedFields.isEmpty() ? FieldDefs() : namedFields(all, splitFieldList(carriedFields));
+    const QString name = sortIndexName(fields, carried);
+    // Usually it is there already: a look needs no write lock.
+    if (indexExists(*connection, name) && connection->metaValue(kMetaSortCollation) == sortKeyVersion())
+        return;
+    WriteTransaction transaction(*connection, true);
+    refreshSortIndexes(*connection);
+    if (!indexExists(*connection, name)) {
+        QStringList columns;
+        for (const FieldDef &field : fields)
+            columns.append(QStringLiteral("%1(%2)").arg(QLatin1String(kSortKeyFunction), quoteIdentifier(field.name)));
+        for (const FieldDef &field : carried)
+            columns.append(quoteIdentifier(field.name));
+        // The sorted fields themselves are carried too: a query showing them needs no table row.
+        for (const FieldDef &field : fields) {
+            if (!carried.isEmpty() && !carried.contains(field))
+                columns.append(quoteIdentifier(field.name));
+        }
+        connection->exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                             .arg(quoteIdentifier(name), dataTable(), columns.join(QLatin1String(", "))));
+    }
+    transaction.commit();
+}
+
+bool Table::hasSortIndex(const QString &fieldList, const QString &carriedFields) const
+{
+    auto connection = SqliteConnection::open(m_path, SqliteConnection::Mode::ReadOnly);
+    const FieldDefs all = readFieldDefs(*connection);
+    const FieldDefs carried = carriedFields.isEmpty() ? FieldDefs() : namedFields(all, splitFieldList(carriedFields));
+    return indexExists(*connection, sortIndexName(namedFields(all, splitFieldList(fieldList)), carried));
+}
+
+void Table::addValueIndex(const QString &field, const QString &value)
+{
+    auto connection = SqliteConnection::open(m_path);
+    checkTableAccess(*connection);
+    const FieldDef target = namedFields(readFieldDefs(*connection), {field}).constFirst();
+    const QString name = QStringLiteral("daten_wert_%1_%2").arg(target.name, QString::fromLatin1(value.toUtf8().toHex()));
+    if (indexExists(*connection, name))
+        return;
+    // The value is part of the index's definition: a query binding the same value uses it.
+    QString literal = value;
+    literal.replace(QLatin1Char('\''), QLatin1String("''"));
+    WriteTransaction transaction(*connection, true);
+    connection->exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3) WHERE %3 = '%4'")
+                         .arg(quoteIdentifier(name), dataTable(), quoteIdentifier(target.name), literal));
+    transaction.commit();
+}
+
+void Table::addFieldIndex(const QString &fieldList)
+{
+    auto connection = SqliteConnection::open(m_path);
+    checkTableAccess(*connection);
+    const FieldDefs fields = namedFields(readFieldDefs(*connection), splitFieldList(fieldList));
+    QStringList names;
+    QStringList columns;
+    for (const FieldDef &field : fields) {
+        names.append(field.name);
+        columns.append(quoteIdentifier(field.name));
+    }
+    const QString name = QStringLiteral("daten_felder_") + names.join(QLatin1Char('_'));
+    if (indexExists(*connection, name))
+        return;
+    WriteTransaction transaction(*connection, true);
+    connection->exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(quoteIdentifier(name), dataTable(), columns.join(QLatin1String(", "))));
+    transaction.commit();
+}
+
 void Table::pack()
 {
     auto connection = SqliteConnection::open(m_path);
@@ -261,6 +391,7 @@ void Table::regenerateIndexes()
     checkTableAccess(*connection);
     WriteTransaction transaction(*connection, true);
     connection->exec(QStringLiteral("REINDEX"));
+    connection->setMetaValue(kMetaSortCollation, sortKeyVersion());
     transaction.commit();
 }
 

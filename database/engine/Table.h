@@ -44,8 +44,23 @@ public:
     void setPassword(const QString &password);
     bool hasPassword() const;
 
+    // German sort index on a ";"-separated list of fields: a query ordering by these fields
+    // (in this order, all ascending or all descending) reads the index instead of sorting.
+    // The index keeps the collator's sort keys; when the collator's version changed since
+    // they were made, every sort index of the table is rebuilt. Exclusive like addPrimaryKey.
+    // Carried fields are kept in the index as they are, so that a query reading only the
+    // sorted and the carried fields is answered by the index alone.
+    void addSortIndex(const QString &fieldList, const QString &carriedFields = QString());
+    bool hasSortIndex(const QString &fieldList, const QString &carriedFields = QString()) const;
+    // An index on the few records whose field holds exactly this value, so that looking them
+    // up does not read the whole table.
+    void addValueIndex(const QString &field, const QString &value);
+    // An index of these fields: a query reading only them reads the (much smaller) index
+    // instead of the table's records.
+    void addFieldIndex(const QString &fieldList);
+
     void pack();               // VACUUM
-    void regenerateIndexes();  // REINDEX
+    void regenerateIndexes();  // REINDEX (sort indexes made anew for the current collator)
 
     // Consistent copy of the (possibly open) table into another file, through SQLite's backup.
     void backupTo(const QString &targetPath) const;

@@ -4,11 +4,7 @@
 #include "ParadoxMemo.h"
 #include "ParadoxWerte.h"
 
-extern "C" {
-#include <paradox.h>
-// Exported by pxlib, not declared in its public header: the key a password gives.
-long px_passwd_checksum(const char *passwort);
-}
+#include "Pxlib.h"
 
 #include "Session.h"
 
@@ -69,12 +65,12 @@ QString begleitdatei(const QString &pfad, const QString &endung)
 }
 
 // True when one of the session's passwords is the table's.
-bool passwortBekannt(quint32 schluessel, const QByteArray &codec)
+bool passwortBekannt(const Pxlib *px, quint32 schluessel, const QByteArray &codec)
 {
     for (const QString &passwort : engine::Session::instance().passwords()) {
         QStringEncoder encoder(codec.constData());
         const QByteArray bytes = encoder.encode(passwort);
-        if (quint32(px_passwd_checksum(bytes.constData())) == schluessel)
+        if (px && quint32(px->passwd_checksum(bytes.constData())) == schluessel)
             return true;
     }
     return false;
@@ -95,6 +91,7 @@ QByteArray CodepageName(int codepage)
 }
 
 struct Tabelle::Impl {
+    const Pxlib *pxlib = nullptr;
     pxdoc_t *px = nullptr;
     QString pfad;
     QString pxFehler;
@@ -126,8 +123,8 @@ Tabelle::~Tabelle()
 void Tabelle::schliessen()
 {
     if (d->px) {
-        PX_close(d->px);
-        PX_delete(d->px);
+        d->pxlib->close(d->px);
+        d->pxlib->remove(d->px);
         d->px = nullptr;
     }
     d->felder.clear();
@@ -148,22 +145,25 @@ bool Tabelle::oeffnen(const QString &pfad, QString *fehler)
     if (!KopfPruefen(pfad, &d->kopf, fehler))
         return false;
     d->codec = CodepageName(d->kopf.codepage);
-    if (d->kopf.verschluesselung != 0 && !passwortBekannt(d->kopf.verschluesselung, d->codec)) {
+    d->pxlib = pxlib(fehler);
+    if (!d->pxlib)
+        return false;
+    if (d->kopf.verschluesselung != 0 && !passwortBekannt(d->pxlib, d->kopf.verschluesselung, d->codec)) {
         *fehler = QStringLiteral("Die Paradox-Tabelle \"%1\" ist mit einem Passwort geschützt. "
                                  "Bitte geben Sie das Datenbank-Passwort ein.").arg(pfad);
         return false;
     }
-    d->px = PX_new3(fehlerMerken, nullptr, nullptr, nullptr, &d->pxFehler);
-    if (!d->px || PX_open_file(d->px, QFile::encodeName(pfad).constData()) < 0) {
+    d->px = d->pxlib->new3(fehlerMerken, nullptr, nullptr, nullptr, &d->pxFehler);
+    if (!d->px || d->pxlib->open_file(d->px, QFile::encodeName(pfad).constData()) < 0) {
         *fehler = QStringLiteral("Die Paradox-Tabelle \"%1\" kann nicht geöffnet werden: %2").arg(pfad, d->pxFehler);
         schliessen();
         return false;
     }
-    const int anzahlFelder = PX_get_num_fields(d->px);
+    const int anzahlFelder = d->pxlib->get_num_fields(d->px);
     int offset = 0;
     bool mitMemo = false;
     for (int i = 0; i < anzahlFelder; ++i) {
-        const pxfield_t *f = PX_get_field(d->px, i);
+        const pxfield_t *f = d->pxlib->get_field(d->px, i);
         Spalte s{f->px_ftype, offset, f->px_flen, -1};
         offset += f->px_flen;
         const QString name = d->text(QByteArray(f->px_fname ? f->px_fname : ""));
@@ -176,7 +176,7 @@ bool Tabelle::oeffnen(const QString &pfad, QString *fehler)
         }
         d->spalten.append(s);
     }
-    if (offset != PX_get_recordsize(d->px)) {
+    if (offset != d->pxlib->get_recordsize(d->px)) {
         *fehler = QStringLiteral("Die Paradox-Tabelle \"%1\" ist beschädigt (Satzgröße passt nicht zu den Feldern).").arg(pfad);
         schliessen();
         return false;
@@ -231,7 +231,7 @@ int Tabelle::codepage() const
 
 int Tabelle::anzahl() const
 {
-    return d->px ? PX_get_num_records(d->px) : 0;
+    return d->px ? d->pxlib->get_num_records(d->px) : 0;
 }
 
 bool Tabelle::satz(int nummer, QVariantList *werte, QString *fehler)
@@ -242,7 +242,7 @@ bool Tabelle::satz(int nummer, QVariantList *werte, QString *fehler)
         return false;
     }
     d->pxFehler.clear();
-    if (!PX_get_record(d->px, nummer, d->satz.data())) {
+    if (!d->pxlib->get_record(d->px, nummer, d->satz.data())) {
         *fehler = QStringLiteral("Datensatz %1 der Paradox-Tabelle \"%2\" kann nicht gelesen werden: %3")
                       .arg(nummer + 1)
                       .arg(d->pfad, d->pxFehler);

@@ -8,6 +8,7 @@
 #include "TForm1.h"
 
 #include <GermanTranslation.h>
+#include <GuiServices.h>
 #include <QtUserInteraction.h>
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Version UPDATE V2012.12"));
     QApplication::setOrganizationName(QStringLiteral("Velbrin"));
     platform::installGermanTranslation();
+    platform::installGuiServices();
     OperationStart(QStringLiteral("Migrano"), false);
 
     QStringList pfade;

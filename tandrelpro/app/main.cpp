@@ -9,6 +9,7 @@
 
 #include <DoppelApp.h>
 #include <GermanTranslation.h>
+#include <GuiServices.h>
 #include <M_Operation.h>
 #include <QtUserInteraction.h>
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("TandrelPro"));
     QApplication::setOrganizationName(QStringLiteral("Velbrin"));
     platform::installGermanTranslation();
+    platform::installGuiServices();
 
     const QStringList argumente = app.arguments().mid(1);
     // One running instance; a second start ends at once without a word.

@@ -4,10 +4,15 @@
 #include "DatenbankPfade.h"
 #include "M_Operation.h"
 #include "Query.h"
+#include "SqliteConnection.h"
 #include "Session.h"
 #include "UserInteraction.h"
 
+#include "DataSet.h"
+#include "Table.h"
+
 #include <QFile>
+#include <QSignalSpy>
 #include <QtTest>
 
 using platform::Button;
@@ -26,6 +31,9 @@ private slots:
     void leereBeschriftungen();
     void nurInLokalerKopie();
     void tabellenPasswort();
+    void steuersatz_data();
+    void steuersatz();
+    void listenImHintergrund();
     void tabellenPasswortDialog();
 
 private:
@@ -182,6 +190,82 @@ void TestDmOeffnen::tabellenPasswort()
     QVERIFY(ui.messageTexts().contains(QStringLiteral("       Passwort gelöscht !       ")));
     QVERIFY(!engine::Table(db->pfad()).hasPassword());
     engine::Session::instance().removePassword("abc");
+}
+
+void TestDmOeffnen::steuersatz_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::newRow("vorhanden") << QString();
+    QTest::newRow("alte Form") << QStringLiteral("UPDATE adr SET Satztyp = '~' WHERE Satztyp = '#'");
+    QTest::newRow("fehlt") << QStringLiteral("DELETE FROM adr WHERE Satztyp = '#'");
+}
+
+// The control record is found, converted or rebuilt; the open gives the main table the index
+// that finds it and the sort indexes of the result list and of names.
+void TestDmOeffnen::steuersatz()
+{
+    QFETCH(QString, vorher);
+    QVERIFY(dm->InternesPasswortAendern(QString(), "abc", "abc", true));
+    db->satzEinfuegen({{"ID_0", "1000000000000001"}, {"Name", "Zander"}, {"Satztyp", "H"}});
+    dm->TabellenClose();
+    if (!vorher.isEmpty())
+        sql(db->ordner, vorher);
+    oeffnen();
+    QCOMPARE(dm->internesPasswort(), QStringLiteral("abc"));
+    engine::Query q(db->ordner);
+    q.setSql(QStringLiteral("SELECT H.Satztyp, COUNT(*) AS N FROM adr H GROUP BY H.Satztyp ORDER BY H.Satztyp"));
+    q.open();
+    QStringList arten;
+    for (q.first(); !q.eof(); q.next())
+        arten << q.asString("Satztyp") + QLatin1Char('=') + q.asString("N");
+    QCOMPARE(arten, (QStringList{"#=1", "H=1"}));
+    // The control record never is the address shown.
+    QCOMPARE(dm->Table1->asString("Name"), QStringLiteral("Zander"));
+
+    const engine::Table haupt(db->pfad());
+    QVERIFY(haupt.hasSortIndex("Suchfeld", "Satztyp;ID_0;Filtertyp"));
+    QVERIFY(haupt.hasSortIndex("Name;VorName"));
+    auto verbindung = engine::SqliteConnection::open(db->pfad(), engine::SqliteConnection::Mode::ReadOnly);
+    QCOMPARE(verbindung->queryValue("SELECT count(*) FROM sqlite_master WHERE name LIKE 'daten_wert_Satztyp%'").toInt(), 1);
+}
+
+// Lists built on a worker thread are the lists built at once; closing meanwhile stops them.
+void TestDmOeffnen::listenImHintergrund()
+{
+    for (int i = 0; i < 300; ++i)
+        db->satzEinfuegen({{"ID_0", QStringLiteral("20000000000%1").arg(i, 5, 10, QLatin1Char('0'))},
+                           {"Suchfeld", QStringList{"Müller", "Mueller", "Ärger", "Abel", "abel"}.at(i % 5) + QString::number(i % 7)},
+                           {"Jahrestag", platform::today().addDays(i % 40).toString("dd.MM.") + "1970"},
+                           {"Satztyp", i % 50 == 0 ? "L" : "H"}});
+    oeffnen();
+    auto zeilen = [](engine::DataSet &ds) {
+        QStringList z;
+        for (ds.first(); !ds.eof(); ds.next())
+            z << ds.asString("ID_0") + QLatin1Char('|') + ds.asString("Suchfeld");
+        return z;
+    };
+    const QStringList liste = zeilen(*dm->Table_Liste);
+    const QStringList geburtstage = zeilen(*dm->Table_Geburtstag);
+    QCOMPARE(liste.size(), 300); // every record but the control record
+    QVERIFY(geburtstage.size() > 200);
+
+    dm->setListenImHintergrund(true);
+    QSignalSpy fertig(dm.get(), &TDM::listenAufgebaut);
+    dm->TabellenClose();
+    dm->TableOpen(false);
+    QVERIFY(dm->AlleOpen());
+    QVERIFY(dm->listenImAufbau() || fertig.count() == 1);
+    QVERIFY(fertig.count() == 1 || fertig.wait(20000));
+    QCOMPARE(zeilen(*dm->Table_Liste), liste);
+    QCOMPARE(zeilen(*dm->Table_Geburtstag), geburtstage);
+
+    // Closing while the lists are built waits for the thread and opens nothing afterwards.
+    dm->TabellenClose();
+    dm->TableOpen(false);
+    dm->TabellenClose();
+    QVERIFY(!dm->listenImAufbau());
+    QCoreApplication::processEvents();
+    QVERIFY(!dm->Table_Liste->isActive());
 }
 
 // The window's way: the question first, then the dialog on closed tables; the database

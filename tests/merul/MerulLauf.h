@@ -18,13 +18,17 @@ struct Lauf {
 
 inline QString merulProgramm() { return QCoreApplication::applicationDirPath() + "/../../bin/merul"; }
 
-// `vorbereiten` may set the environment or a child-process modifier before the start.
-inline Lauf merul(const QStringList &argumente, const std::function<void(QProcess &)> &vorbereiten = {})
+// `vorbereiten` may set the environment or a child-process modifier before the start;
+// `eingabe` is written to the standard input.
+inline Lauf merul(const QStringList &argumente, const std::function<void(QProcess &)> &vorbereiten = {},
+                  const QByteArray &eingabe = {})
 {
     QProcess p;
     if (vorbereiten)
         vorbereiten(p);
     p.start(merulProgramm(), argumente);
+    p.write(eingabe);
+    p.closeWriteChannel();
     Lauf l;
     if (!p.waitForFinished(60000))
         return l;

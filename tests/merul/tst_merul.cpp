@@ -2,7 +2,9 @@
 #include <Schema.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,29 @@ private slots:
         };
         for (const QString &z : zeilen)
             QCOMPARE(sqlZeilen(z), QStringLiteral("Betroffene Zeilen: 1"));
+    }
+
+    // What the program is linked with: Qt Core and SQLite (ICU comes with Qt Core), nothing of
+    // Qt Gui, X11 or the office and spreadsheet libraries, which are loaded when first used.
+    void bindetNurQtCoreUndSqlite()
+    {
+        QProcess readelf;
+        readelf.start("readelf", {"-d", QCoreApplication::applicationDirPath() + "/../../bin/merul"});
+        QVERIFY(readelf.waitForFinished(30000));
+        QCOMPARE(readelf.exitCode(), 0);
+        static const QRegularExpression benoetigt(R"(\(NEEDED\).*\[(.+)\])");
+        QStringList bibliotheken;
+        for (const QString &zeile : QString::fromUtf8(readelf.readAllStandardOutput()).split('\n')) {
+            const QRegularExpressionMatch m = benoetigt.match(zeile);
+            if (m.hasMatch())
+                bibliotheken << m.captured(1);
+        }
+        QVERIFY(bibliotheken.contains("libQt6Core.so.6"));
+        QVERIFY(bibliotheken.contains("libsqlite3.so.0"));
+        static const QRegularExpression erlaubt(
+            R"(^(libQt6Core|libsqlite3|libicu(uc|i18n|data)|libstdc\+\+|libgcc_s|libc|libm|ld-linux-.*|libasan|libubsan)\.so)");
+        for (const QString &b : std::as_const(bibliotheken))
+            QVERIFY2(erlaubt.match(b).hasMatch(), qPrintable(b));
     }
 
     void neuVerweigertVorhandenenOrdner()
@@ -224,6 +249,60 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_tmp.path() + "/voll"));
     }
 
+    void sqlDatei_data()
+    {
+        QTest::addColumn<QString>("anweisungen");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("ausgabe");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("alles in einer Transaktion")
+            << "CREATE TABLE \"s1.db\" (ID_0 CHAR(16), Name CHAR(30));\n"
+               "INSERT INTO s1 (ID_0, Name) VALUES ('1', 'Müller');\n"
+               "-- ein Semikolon im Text am Zeilenende trennt nicht\n"
+               "INSERT INTO s1 (ID_0, Name)\n  VALUES ('2', 'mit ; am Ende;\nzweite');\n\n"
+               "UPDATE s1 SET Name = 'Maier' WHERE ID_0 = '1';\n"
+               "SELECT ID_0, Name FROM s1 ORDER BY ID_0;\n"
+            << 0 << "ID_0\tName\n1\tMaier\n2\tmit ; am Ende;\nzweite\nAnweisungen: 5, betroffene Zeilen: 3"
+            << "SELECT count(*) AS N FROM s1";
+        QTest::newRow("der erste Fehler nimmt alles zurück")
+            << "INSERT INTO adressen (ID_0, Name) VALUES ('90', 'Neu');\n"
+               "CREATE TABLE \"s2.db\" (ID_0 CHAR(16));\n"
+               "INSERT INTO s2 (ID_0)\nVALUES ('x'), ('y';\n"
+               "INSERT INTO s2 (ID_0) VALUES ('z');\n"
+            << 1 << "Fehler in Zeile 3: " << "SELECT count(*) AS N FROM adressen H WHERE H.ID_0 = '90'";
+        QTest::newRow("Fehler der Ausführung") << "INSERT INTO adressen (ID_0) VALUES ('91');\nUPDATE gibtsnicht SET A = 1;"
+                                               << 1 << "Fehler in Zeile 2: Die Tabelle \"gibtsnicht.db\""
+                                               << "SELECT count(*) AS N FROM adressen H WHERE H.ID_0 = '91'";
+    }
+    void sqlDatei()
+    {
+        QFETCH(QString, anweisungen);
+        QFETCH(int, status);
+        QFETCH(QString, ausgabe);
+        QFETCH(QString, danach);
+        QFile datei(m_tmp.filePath("stapel.sql"));
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(anweisungen.toUtf8());
+        datei.close();
+        const Lauf l = merul({"sql", m_ordner, "--datei", datei.fileName()});
+        QCOMPARE(l.status, status);
+        QVERIFY2((status == 0 ? l.aus : l.fehler).contains(ausgabe), qPrintable(l.aus + l.fehler));
+        QCOMPARE(sqlZeilen(danach), status == 0 ? QStringLiteral("N\n2") : QStringLiteral("N\n0"));
+        QVERIFY(!QFileInfo::exists(m_ordner + "s2.db"));
+    }
+
+    void sqlDateiVonDerStandardeingabe()
+    {
+        const Lauf l = merul({"sql", m_ordner, "--datei", "-"}, {},
+                             "CREATE TABLE \"s3.db\" (ID_0 CHAR(16));\nINSERT INTO s3 (ID_0) VALUES ('1'), ('2');\n");
+        QCOMPARE(l.status, 0);
+        QCOMPARE(l.aus.trimmed(), QStringLiteral("Anweisungen: 2, betroffene Zeilen: 2"));
+        QCOMPARE(sqlZeilen("SELECT ID_0 FROM s3 ORDER BY ID_0"), QStringLiteral("ID_0\n1\n2"));
+        const Lauf fehlt = merul({"sql", m_ordner, "--datei", m_tmp.filePath("fehlt.sql")});
+        QCOMPARE(fehlt.status, 1);
+        QVERIFY(fehlt.fehler.contains("kann nicht gelesen werden"));
+    }
+
     void hilfe_data()
     {
         QTest::addColumn<QStringList>("argumente");
@@ -240,6 +319,7 @@ private slots:
         QCOMPARE(l.status, status);
         QVERIFY((l.aus + l.fehler).contains("Aufruf: merul BEFEHL"));
         QVERIFY((l.aus + l.fehler).contains("struktur TABELLE"));
+        QVERIFY((l.aus + l.fehler).contains("sql ORDNER --datei DATEI|-"));
     }
 };
 

@@ -26,6 +26,7 @@ TJahrestagListe::TJahrestagListe(TDM &dm, QWidget *parent)
     setStatusTip(QStringLiteral("Geburtstage / Jahrestage, in den nächsten 30 Tagen (DblKlick = Kalender)"));
     setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true); // one line each: a large database's list lays out at once
     setAutoFillBackground(true);
     farbe(kGrau);
     Timer1 = new QTimer(this);

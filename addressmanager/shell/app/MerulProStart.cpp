@@ -94,6 +94,7 @@ void MerulProStart::starten(const QStringList &argumente)
 void MerulProStart::DataModuleCreate()
 {
     m_dm = std::make_unique<TDM>();
+    m_dm->setListenImHintergrund(true); // the window stays usable while a large database opens
     m_dm->TabellenClose();
     m_dm->DisableTableforScroll();
     m_dm->setAnwendungstitel(Anwendungstitel());

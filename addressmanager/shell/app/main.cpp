@@ -3,6 +3,7 @@
 
 #include <GermanTranslation.h>
 #include <QtUserInteraction.h>
+#include <GuiServices.h>
 #include <SingleInstance.h>
 #include <TFormMR.h>
 
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("MerulPro"));
     QApplication::setOrganizationName(QStringLiteral("Velbrin"));
     platform::installGermanTranslation();
+    platform::installGuiServices();
 
     QStringList argumente = app.arguments().mid(1);
     const QString bildschirmfoto = bildschirmfotoOption(argumente);

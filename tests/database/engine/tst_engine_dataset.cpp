@@ -514,6 +514,9 @@ void DataSetTest::filter_data()
     QTest::newRow("equal") << "[Satztyp] = 'H'" << "1,3";
     QTest::newRow("without case") << "[Satztyp] = 'h'" << "1,3";
     QTest::newRow("greater than control record") << "[Satztyp] > '#'" << "1,2,3,4";
+    QTest::newRow("value without letters") << "[Satztyp] = '#'" << "5";
+    QTest::newRow("not a value without letters, blank included") << "NOT [Ort] = '#' AND NOT [Satztyp] = '#'" << "1,2,3,4";
+    QTest::newRow("digits") << "[ID_0] = '3' OR [ID_0] = '4'" << "3,4";
     QTest::newRow("and") << "[Ort] = 'köln' AND [Satztyp] > '#'" << "2,3";
     QTest::newRow("or with parentheses") << "([Satztyp] = 'L' OR [Satztyp] = 'V') AND NOT [Ort] = 'Aachen'" << "2";
     QTest::newRow("umlaut without case") << "[Name] = 'öztürk'" << "4";
@@ -664,17 +667,21 @@ void DataSetTest::longScrollKeepsRecordsTogether_data()
 {
     QTest::addColumn<bool>("withPrimaryKey");
     QTest::addColumn<QString>("indexFields");
-    QTest::newRow("primary key") << true << QString();
-    QTest::newRow("physical order") << false << QString();
-    QTest::newRow("index with blanks") << true << QStringLiteral("Ort;Name");
+    QTest::addColumn<bool>("shuffled");
+    QTest::newRow("primary key") << true << QString() << true;
+    QTest::newRow("primary key, table filled in key order") << true << QString() << false;
+    QTest::newRow("physical order") << false << QString() << true;
+    QTest::newRow("index with blanks") << true << QStringLiteral("Ort;Name") << true;
 }
 
-// Several windows of records, physically shuffled; another program deletes, changes and adds
-// records while the reader's keys stand. Every record must still read its own fields.
+// Several windows of records, physically shuffled or in key order; another program deletes,
+// changes and adds records while the reader's keys stand. Every record must still read its
+// own fields.
 void DataSetTest::longScrollKeepsRecordsTogether()
 {
     QFETCH(bool, withPrimaryKey);
     QFETCH(QString, indexFields);
+    QFETCH(bool, shuffled);
     constexpr int kCount = 3000;
     QTemporaryDir dir;
     Table table(dir.path(), QStringLiteral("lang.db"));
@@ -685,7 +692,7 @@ void DataSetTest::longScrollKeepsRecordsTogether()
         auto connection = SqliteConnection::open(table.filePath());
         WriteTransaction transaction(*connection);
         for (int i = 0; i < kCount; ++i) {
-            const int n = (i * 7919) % kCount;
+            const int n = shuffled ? (i * 7919) % kCount : i;
             const QString id = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
             const QVariant ort = n % 3 == 0 ? QVariant() : QVariant(QStringLiteral("O%1").arg(n % 7));
             connection->exec(QStringLiteral("INSERT INTO daten (ID_0, Name, Ort) VALUES (?, ?, ?)"),

@@ -7,8 +7,12 @@
 #include "Session.h"
 #include "Table.h"
 
+#include "SqliteConnection.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
+
 #include <sqlite3.h>
 
 using namespace engine;
@@ -32,6 +36,9 @@ private slots:
     void memoFieldsKeepTheirText_data();
     void memoFieldsKeepTheirText();
     void batchCopyCreatesAndAppends();
+    void queryCopyEqualsACopyThroughTheFields_data();
+    void queryCopyEqualsACopyThroughTheFields();
+    void queryCopyKeepsTheOldTableOnFailure();
     void modelShowsRowsWithoutMovingTheCursor();
 
 private:
@@ -309,6 +316,123 @@ void QueryTest::batchCopyCreatesAndAppends()
     QCOMPARE(column(copied, QStringLiteral("Name")), QStringLiteral("Meie,Schm,Müll,ÖZTÜ"));
     QCOMPARE(column(copied, QStringLiteral("Nr")), QStringLiteral("1,2,3,4"));
     QVERIFY_THROWS_EXCEPTION(EngineError, BatchCopy::copy(source, m_dir.path(), QStringLiteral("fehlt.db"), BatchCopy::Mode::Append));
+}
+
+namespace {
+
+// Declared types and stored values (with their SQLite type) of a table file, in rowid order.
+QString storedTable(const QString &path)
+{
+    auto connection = SqliteConnection::open(path, SqliteConnection::Mode::ReadOnly);
+    QStringList lines;
+    SqliteStatement info(connection->handle(), QStringLiteral("PRAGMA table_info(daten)"));
+    QStringList columns;
+    while (info.step())
+        columns << info.column(1).toString() + QLatin1Char(' ') + info.column(2).toString();
+    lines << columns.join(QLatin1String(", "));
+    SqliteStatement rows(connection->handle(), QStringLiteral("SELECT * FROM daten ORDER BY rowid"));
+    while (rows.step()) {
+        QStringList cells;
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            const QVariant v = rows.column(c);
+            cells << (v.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString());
+        }
+        lines << cells.join(QLatin1String("|"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void QueryTest::queryCopyEqualsACopyThroughTheFields_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("fields of one table, German order")
+        << "SELECT H.ID_0, H.Name, H.Ort, H.Satztyp, H.Erstellt, H.VIP, H.Zahl FROM \"adressen.db\" H WHERE H.Satztyp > \"#\" ORDER BY H.Ort DESC, H.Name"
+        << 4;
+    QTest::newRow("everything") << "SELECT * FROM adressen" << 5;
+    QTest::newRow("expressions get the type of their values")
+        << "SELECT H.ID_0, SUBSTRING(H.Name FROM 1 FOR 3) || \"\" AS Kurz, CAST(H.Zahl AS INTEGER) AS Zahl, \"\" AS Leer, "
+           "H.Zahl * 1.5 AS Mal FROM adressen H ORDER BY H.Name" << 5;
+    QTest::newRow("grouped") << "SELECT H.Ort, COUNT(*) AS Anzahl FROM adressen H GROUP BY H.Ort ORDER BY H.Ort" << 4;
+    QTest::newRow("joined")
+        << "SELECT A.ID_0, B.Name FROM adressen A, adressen B WHERE A.Ort = B.Ort AND A.ID_0 <> B.ID_0 ORDER BY A.ID_0" << 2;
+    QTest::newRow("nothing found") << "SELECT H.ID_0 FROM adressen H WHERE H.Name = \"niemand\"" << 0;
+}
+
+// The set-based copy gives the table the copy through a query's fields gave, created and
+// appended, also when the appended fields differ.
+void QueryTest::queryCopyEqualsACopyThroughTheFields()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, rows);
+    QTemporaryDir dir;
+    makeAddressTable(dir.path(), QStringLiteral("adressen.db"), sampleRows());
+    Query update(dir.path());
+    update.setSql(QStringLiteral("UPDATE adressen SET Erstellt = \"17.05.2024 10:15:00\", VIP = \"true\", Zahl = 7 WHERE ID_0 IN (\"1\", \"4\")"));
+    update.execSql();
+    const QString folder = dir.path() + QLatin1Char('/');
+
+    Query query(folder);
+    query.setSql(sql);
+    QCOMPARE(BatchCopy::copy(query, folder, QStringLiteral("alt.db")), rows);
+    QCOMPARE(BatchCopy::copyQuery(folder, sql, folder, QStringLiteral("neu.db")), rows);
+    QCOMPARE(storedTable(folder + QStringLiteral("neu.db")), storedTable(folder + QStringLiteral("alt.db")));
+
+    QCOMPARE(BatchCopy::copy(query, folder, QStringLiteral("alt.db"), BatchCopy::Mode::Append), rows);
+    QCOMPARE(BatchCopy::copyQuery(folder, sql, folder, QStringLiteral("neu.db"), BatchCopy::Mode::Append), rows);
+    QCOMPARE(storedTable(folder + QStringLiteral("neu.db")), storedTable(folder + QStringLiteral("alt.db")));
+
+    // Into a table of other fields: matched by name and converted.
+    for (const QString &file : {QStringLiteral("alt2.db"), QStringLiteral("neu2.db")})
+        Table(folder, file).create({{QStringLiteral("ID_0"), FieldType::Text, 2}, {QStringLiteral("Name"), FieldType::Memo, 1}});
+    const int matched = BatchCopy::copy(query, folder, QStringLiteral("alt2.db"), BatchCopy::Mode::Append);
+    QCOMPARE(BatchCopy::copyQuery(folder, sql, folder, QStringLiteral("neu2.db"), BatchCopy::Mode::Append), matched);
+    QCOMPARE(storedTable(folder + QStringLiteral("neu2.db")), storedTable(folder + QStringLiteral("alt2.db")));
+}
+
+void QueryTest::queryCopyKeepsTheOldTableOnFailure()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    makeAddressTable(folder, QStringLiteral("adressen.db"), sampleRows());
+    const QString sql = QStringLiteral("SELECT H.ID_0, H.Name FROM adressen H ORDER BY H.Name");
+    QCOMPARE(BatchCopy::copyQuery(folder, sql, folder, QStringLiteral("liste.db")), 5);
+    const QString before = storedTable(folder + QStringLiteral("liste.db"));
+
+    QVERIFY_THROWS_EXCEPTION(EngineError, BatchCopy::copyQuery(folder, QStringLiteral("SELECT H.Gibtsnicht FROM adressen H"),
+                                                              folder, QStringLiteral("liste.db")));
+    QCOMPARE(storedTable(folder + QStringLiteral("liste.db")), before);
+
+    // Progress hears the records read of those to read; saying stop leaves out the rest.
+    makeAddressTable(folder, QStringLiteral("gross.db"), {});
+    {
+        auto connection = SqliteConnection::open(folder + QStringLiteral("gross.db"));
+        connection->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                                        "INSERT INTO daten (ID_0, Name) SELECT i, 'N' || (i % 97) FROM n"));
+    }
+    QList<QPair<int, int>> heard;
+    const BatchCopy::Progress stop = [&](int read, int total) {
+        heard << qMakePair(read, total);
+        return read < 2048;
+    };
+    QCOMPARE(BatchCopy::copyQuery(folder, QStringLiteral("SELECT H.ID_0, H.Name FROM gross H ORDER BY H.Name"), folder,
+                                  QStringLiteral("liste.db"), BatchCopy::Mode::Create, stop),
+             2048);
+    QCOMPARE(heard, (QList<QPair<int, int>>{{1024, 5000}, {2048, 5000}}));
+    QCOMPARE(Table(folder, QStringLiteral("liste.db")).recordCount(), 2048);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("liste.db.teil")));
+
+    heard.clear();
+    const BatchCopy::Progress all = [&](int read, int total) {
+        heard << qMakePair(read, total);
+        return true;
+    };
+    QCOMPARE(BatchCopy::copyQuery(folder, QStringLiteral("SELECT H.ID_0 FROM gross H WHERE H.Name = 'N1'"), folder,
+                                  QStringLiteral("liste.db"), BatchCopy::Mode::Create, all),
+             52);
+    QCOMPARE(heard.constLast(), qMakePair(5000, 5000));
 }
 
 void QueryTest::modelShowsRowsWithoutMovingTheCursor()

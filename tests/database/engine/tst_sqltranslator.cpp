@@ -456,6 +456,16 @@ void TestSqlTranslator::germanOrder_data()
     QTest::newRow("ORDER BY select alias")
         << R"(SELECT lower(Name) AS Klein FROM adressen WHERE ID_0 IN ("1","2","3","7") ORDER BY Klein)"
         << "adler; ärger; mueller; müller";
+    QTest::newRow("ORDER BY a result name that is also a field")
+        << R"(SELECT H.Vorname AS Name FROM adressen H WHERE H.ID_0 IN ("1","3","7") ORDER BY Name)"
+        << "Anna; Björn; Ute";
+    QTest::newRow("blank first, then German order, by an expression")
+        << R"(SELECT H.ID_0 FROM adressen H WHERE H.ID_0 IN ("1","2","3") ORDER BY H.Vorname || "", H.ID_0)"
+        << "2; 1; 3";
+    QTest::newRow("DESC puts blank last")
+        << R"(SELECT H.ID_0 FROM adressen H WHERE H.ID_0 IN ("1","2","3") ORDER BY H.Vorname DESC)" << "3; 1; 2";
+    QTest::newRow("grouped") << R"(SELECT H.Satztyp, COUNT(*) FROM adressen H GROUP BY H.Satztyp ORDER BY H.Satztyp DESC)"
+                             << "V|1; L|1; H|6";
     QTest::newRow("ORDER BY column number")
         << R"(SELECT Name FROM adressen WHERE ID_0 IN ("3","5","7") ORDER BY 1)" << "Adler; apfel; Ärger";
     QTest::newRow("two terms, as in the duplicate search")

@@ -151,6 +151,9 @@ void TestMerulProStart::ersterStartOeffnetBeispiel()
     QCOMPARE(m_start->hauptfenster()->windowTitle(), QStringLiteral("MerulinPro Z2014.03  -   [ beispiel.db ]"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
+    // The lists come from a worker thread while the window is shown.
+    QTRY_VERIFY_WITH_TIMEOUT(!dm.listenImAufbau(), 20000);
+    QVERIFY(!m_start->hauptfenster()->problemPanelSichtbar());
     // The suite knows the address manager's settings under "Merulin".
     QCOMPARE(Programmschluessel(), QStringLiteral("Software\\Velbrin\\Merulin"));
     QCOMPARE(platform::SettingsStore::readString(QStringLiteral("Software\\Velbrin\\Merulin\\Datei"),
@@ -198,6 +201,7 @@ void TestMerulProStart::abgelegteDatenbankWirdGeoeffnet()
     m_start->dateienAbgelegt({m_zweite, beispielTabelle()});
     TDM &dm = m_start->dm();
     QVERIFY(dm.AlleOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!dm.listenImAufbau(), 20000);
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), m_zweite);
     QCOMPARE(m_start->letzteDateienAktionen().at(0)->toolTip(), m_zweite);
     QCOMPARE(m_start->letzteDateienAktionen().at(1)->toolTip(), beispielTabelle());
@@ -215,6 +219,7 @@ void TestMerulProStart::letzteDateiOeffnet()
     QCOMPARE(zweite->toolTip(), beispielTabelle());
     zweite->trigger();
     TDM &dm = m_start->dm();
+    QTRY_VERIFY_WITH_TIMEOUT(!dm.listenImAufbau(), 20000);
     QCOMPARE(dm.datenbankOrdner() + dm.datenbankDatei(), beispielTabelle());
     // A database already listed keeps its place.
     QCOMPARE(LetzteDateienLesen(MerulProSchluessel()).mid(0, 2), (QStringList{m_zweite, beispielTabelle()}));
