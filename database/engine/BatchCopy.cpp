@@ -56,7 +56,7 @@ void countFunction(sqlite3_context *context, int, sqlite3_value **)
 
 // The statement's select, counting the records it reads when it is one of a single table,
 // sorted instead of read along a sort index that does not answer it by itself.
-QString countingSelect(SqliteConnection &connection, const TranslatedStatement &statement)
+QString countingSelect(SqliteConnection &connection, const TranslatedStatement &statement, const QString &narrowed)
 {
     if (!statement.singleTable)
         return withoutTrailingSemicolon(statement.sql);
@@ -64,6 +64,8 @@ QString countingSelect(SqliteConnection &connection, const TranslatedStatement &
     const auto sql = [&](const QStringList &order) {
         QString text = QStringLiteral("SELECT ") + select.items + QStringLiteral(" FROM ") + select.from
             + QStringLiteral(" WHERE engine_zaehlen()");
+        if (!narrowed.isEmpty())
+            text += QStringLiteral(" AND (") + narrowed + QLatin1Char(')');
         if (!select.where.isEmpty())
             text += QStringLiteral(" AND (") + select.where + QLatin1Char(')');
         if (!order.isEmpty())
@@ -97,7 +99,7 @@ QStringList appendColumns(const ResultColumns &result, const FieldDefs &target)
 } // namespace
 
 int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QString &targetFolder,
-                         const QString &targetFile, Mode mode, const Progress &progress)
+                         const QString &targetFile, Mode mode, const Progress &progress, const Narrowing &narrowing)
 {
     const Table target(targetFolder, targetFile);
     if (mode == Mode::Append && !target.exists())
@@ -164,8 +166,10 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 connection->exec(QStringLiteral("CREATE TABLE main.%1 (key TEXT PRIMARY KEY, value TEXT)").arg(QLatin1String(kMetaTable)));
             }
             {
-                const StatementScope scope(*connection, statement, true);
-                const QString written = insert + countingSelect(*connection, statement);
+                const Narrowed narrowed = narrowing && statement.singleTable ? narrowing(*connection, *statement.singleTable)
+                                                                             : Narrowed();
+                const StatementScope scope(*connection, statement, true, narrowed.alsoRead);
+                const QString written = insert + countingSelect(*connection, statement, narrowed.condition);
                 copied = connection->exec(written, {});
             }
             if (mode == Mode::Create) {
