@@ -7,6 +7,7 @@
 
 #include "Adressgenerator.h"
 
+#include "BatchCopy.h"
 #include "Abfragen.h"
 #include "DM1.h"
 #include "DataSet.h"
@@ -168,7 +169,16 @@ void nurIndexergebnis(Datenbank &d, const char *text)
         sqlite3_finalize(st);
     });
     sqlite3_close(db);
-    std::printf("  davon Suchindex-Kandidaten allein (\"%s\", %d): %.1f ms\n", text, kandidaten, zeit);
+    // The set-based copy of the narrowed statement into a list file, without the window's list.
+    const QString sql = SchnellsucheSql(d.lauf->kontext(), QString::fromUtf8(text), false).join(QLatin1Char('\n'));
+    const QString muster = QStringLiteral("%%1%").arg(QString::fromUtf8(text));
+    const double kopie = median([&] {
+        engine::BatchCopy::copyQuery(d.dm->datenbankOrdner(), sql, d.dir.path(), QStringLiteral("probe.db"),
+                                     engine::BatchCopy::Mode::Create, {},
+                                     engine::Suchindex::eingrenzung(QStringLiteral("Suchfeld"), muster));
+    });
+    std::printf("  davon Suchindex-Kandidaten allein (\"%s\", %d): %.1f ms, Kopie in eine Listentabelle allein %.1f ms\n", text,
+                kandidaten, zeit, kopie);
 }
 
 // The window's first search while the index is still being built: the statement over the

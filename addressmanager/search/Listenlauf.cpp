@@ -88,9 +88,10 @@ bool Listenlauf::Schnellsuche(const QString &text, bool nurAmAnfang)
     bool genutzt = false;
     const bool ok = m_dm.QuerySAction(*m_dm.Table_Liste, m_letzteSql, anhaengen, QStringLiteral("temp_liste.db"),
                                       engine::Suchindex::eingrenzung(QStringLiteral("Suchfeld"), muster, &genutzt));
-    // An index renumbered behind (a pack) or a build that failed: tried again at the next search.
-    if (!genutzt && m_aufbau && !m_aufbau->laeuft())
-        m_aufbau.reset();
+    // An index complete before and now renumbered behind (a pack) is built again; a build that
+    // failed (a read-only file) is not tried again for this table.
+    if (!genutzt && m_aufbau && m_aufbau->fertig())
+        m_aufbau = std::make_unique<engine::SuchindexAufbau>(tabelle, QStringLiteral("Suchfeld"));
     m_ueberIndex = ok && genutzt;
     if (ok)
         m_listenName = t;

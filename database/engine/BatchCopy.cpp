@@ -133,7 +133,11 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
             attachTables(*connection, folder, statement);
             sqlite3_create_function_v2(db, "engine_zaehlen", 0, SQLITE_UTF8, &counter, &countFunction, nullptr, nullptr, nullptr);
-            if (progress && statement.singleTable) {
+            const Narrowed narrowed = narrowing && statement.singleTable ? narrowing(*connection, *statement.singleTable)
+                                                                         : Narrowed();
+            if (narrowed.records >= 0) {
+                counter.total = narrowed.records;
+            } else if (progress && statement.singleTable) {
                 // Records to read: the table's (the WHERE only narrows what is written).
                 const QString table = statement.singleTable->from.section(QLatin1String(" AS "), 0, 0);
                 counter.total = connection->queryValue(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
@@ -166,8 +170,6 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 connection->exec(QStringLiteral("CREATE TABLE main.%1 (key TEXT PRIMARY KEY, value TEXT)").arg(QLatin1String(kMetaTable)));
             }
             {
-                const Narrowed narrowed = narrowing && statement.singleTable ? narrowing(*connection, *statement.singleTable)
-                                                                             : Narrowed();
                 const StatementScope scope(*connection, statement, true, narrowed.alsoRead);
                 const QString written = insert + countingSelect(*connection, statement, narrowed.condition);
                 copied = connection->exec(written, {});

@@ -27,6 +27,7 @@ public:
     struct Narrowed {
         QString condition;
         QStringList alsoRead; // see StatementScope
+        int records = -1;     // records left to read, when known
     };
     using Narrowing = std::function<Narrowed(SqliteConnection &connection, const TranslatedStatement::SingleTable &select)>;
 

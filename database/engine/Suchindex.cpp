@@ -131,12 +131,20 @@ bool Suchindex::aufbauen(const QString &tablePath, const QString &field, const W
 
 QString Suchindex::matchAusdruck(const QString &likeMuster)
 {
-    QStringList phrasen;
+    // Trigrams side by side that cover each run (the last one may overlap): a record holding
+    // the run holds them all, and fewer lists to intersect than the run's every trigram.
+    QStringList terme;
     for (const QString &stueck : likeMuster.split(QRegularExpression(QStringLiteral("[%_]")), Qt::SkipEmptyParts)) {
-        if (stueck.size() >= 3)
-            phrasen << QLatin1Char('"') + QString(stueck).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        const QList<uint> zeichen = stueck.toUcs4(); // trigrams of characters, as the index counts
+        if (zeichen.size() < 3)
+            continue;
+        for (qsizetype i = 0; i < zeichen.size(); i += 3) {
+            const QString trigramm = QString::fromUcs4(reinterpret_cast<const char32_t *>(zeichen.constData()) + qMin(i, zeichen.size() - 3), 3);
+            terme << QLatin1Char('"') + QString(trigramm).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        }
     }
-    return phrasen.join(QStringLiteral(" AND "));
+    terme.removeDuplicates();
+    return terme.join(QStringLiteral(" AND "));
 }
 
 BatchCopy::Narrowing Suchindex::eingrenzung(const QString &field, const QString &likeMuster, bool *genutzt)
@@ -152,12 +160,13 @@ BatchCopy::Narrowing Suchindex::eingrenzung(const QString &field, const QString 
         // more than its file's data and them.
         c.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS suchindex_kandidaten (id INTEGER PRIMARY KEY)"));
         c.exec(QStringLiteral("DELETE FROM temp.suchindex_kandidaten"));
-        c.exec(QStringLiteral("INSERT INTO temp.suchindex_kandidaten SELECT rowid FROM %1.%2 WHERE %2 MATCH ?").arg(schema, indexName(field)),
-               {match});
+        const int kandidaten = c.exec(
+            QStringLiteral("INSERT INTO temp.suchindex_kandidaten SELECT rowid FROM %1.%2 WHERE %2 MATCH ?").arg(schema, indexName(field)),
+            {match});
         if (genutzt)
             *genutzt = true;
         return {QStringLiteral("%1.rowid IN (SELECT id FROM temp.suchindex_kandidaten)").arg(select.alias),
-                {QStringLiteral("temp.suchindex_kandidaten")}};
+                {QStringLiteral("temp.suchindex_kandidaten")}, kandidaten};
     };
 }
 

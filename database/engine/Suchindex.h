@@ -33,8 +33,9 @@ public:
     using Weiter = std::function<bool(qint64 gefuellt, qint64 gesamt)>;
     static bool aufbauen(const QString &tablePath, const QString &field, const Weiter &weiter = {}, int schritt = 20000);
     static void sicherstellen(const QString &tablePath, const QString &field) { aufbauen(tablePath, field); }
-    // The index's query for a LIKE pattern ("%köln%"): one phrase per literal run of at least
-    // three characters between the wildcards; empty when no run is long enough.
+    // The index's query for a LIKE pattern ("%köln%": "köl" AND "öln"): trigrams covering each
+    // literal run of at least three characters between the wildcards; empty when no run is
+    // long enough. It finds every record the pattern matches, and maybe a few more.
     static QString matchAusdruck(const QString &likeMuster);
     // For BatchCopy::copyQuery: narrows a select of the table to the records the index finds
     // for the pattern, when the file attached has a complete index and the pattern a run to
