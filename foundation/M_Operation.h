@@ -121,8 +121,12 @@ QString Browser(bool starten);
 void LinkOeffnen(const QString &text);
 bool IstLink(const QString &text);
 void SkypeAnruf(const QString &nummer);
-void FTPOeffnen(const QString &benutzer, const QString &passwort, const QString &host);
-// The address FTPOeffnen opens.
+// Opens the FTP address without its password (other users see the addresses of running
+// programs); returns whether a password was left out, so that the caller can hand it over
+// another way.
+bool FTPOeffnen(const QString &benutzer, const QString &passwort, const QString &host);
+// The FTP address of the settings ("ftp://user:password@host"); FTPOeffnen opens it without
+// the password.
 QString FTPAdresse(const QString &benutzer, const QString &passwort, const QString &host);
 
 // ---- shortcuts and scheduled tasks ----------------------------------------------------

@@ -333,8 +333,14 @@ QString FTPAdresse(const QString &benutzer, const QString &passwort, const QStri
            + QString::fromLatin1(QUrl::toPercentEncoding(passwort)) + u'@' + h;
 }
 
-void FTPOeffnen(const QString &benutzer, const QString &passwort, const QString &host)
+bool FTPOeffnen(const QString &benutzer, const QString &passwort, const QString &host)
 {
+    // The address handed to the desktop shows in every user's process list: never with the
+    // password, which the file manager asks for instead.
+    QUrl adresse(FTPAdresse(benutzer, QString(), host), QUrl::TolerantMode);
+    const bool zurueckgehalten = !passwort.isEmpty() || !adresse.password().isEmpty();
+    adresse.setPassword(QString());
     // Both ways of the original (file manager or shell) are the desktop's handler here.
-    platform::openUrl(QUrl(FTPAdresse(benutzer, passwort, host), QUrl::TolerantMode));
+    platform::openUrl(adresse);
+    return zurueckgehalten;
 }

@@ -1,4 +1,5 @@
 #include "Befehle_Suche.h"
+#include "Fehlerausgabe.h"
 
 #include <Abfragen.h>
 #include <DM1.h>
@@ -11,26 +12,6 @@
 #include <memory>
 
 namespace {
-
-// Every message of the data module goes to the error stream; nothing is confirmed.
-class Fehlerausgabe : public platform::ScriptedInteraction
-{
-public:
-    explicit Fehlerausgabe(QTextStream &fehler) : m_fehler(fehler) {}
-
-    platform::Button message(const QString &text, platform::MessageKind kind, platform::Buttons buttons,
-                             const QString &title) override
-    {
-        m_fehler << QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
-        m_fehler.flush();
-        if (kind == platform::MessageKind::Confirmation)
-            return buttons.testFlag(platform::Button::Cancel) ? platform::Button::Cancel : platform::Button::No;
-        return ScriptedInteraction::message(text, kind, buttons, title);
-    }
-
-private:
-    QTextStream &m_fehler;
-};
 
 // The database of `tabelle` opened as the main window opens it, with its list run.
 struct Listensitzung {

@@ -2,6 +2,7 @@
 #include "Ablauf.h"
 #include "Befehl.h"
 #include "Befehle_Ausgabe.h"
+#include "Befehle_Brief.h"
 #include "Befehle_DM.h"
 #include "Befehle_Druck.h"
 #include "Befehle_Paradox.h"
@@ -52,6 +53,9 @@ QList<Befehl> befehle()
         BefehlTermine(),
         BefehlAltern(),
         BefehlImportParadox(),
+        BefehlBrief(),
+        BefehlSerienbrief(),
+        BefehlMailto(),
         BefehlDrucken(druckteil),
         BefehlZeilen(druckteil),
         BefehlAdressat(),

@@ -355,6 +355,7 @@ void TFormMR::menueAufbauen()
     m_termine->menueAufbauen();
     druckMenueAufbauen();
     optionenMenueAufbauen();
+    korrespondenzAufbauen();
     programmMenueAufbauen();
     hilfeMenueAufbauen();
 }
@@ -373,8 +374,6 @@ void TFormMR::seitenAufbauen()
         }
         seitenKnoepfeAufbauen(*panel);
     }
-    m_panel[12]->hinweisZeigen(QStringLiteral("Hier erscheinen die Dokumente des Personen-Ordners, sobald die "
-                                              "Dokumentfunktionen verfügbar sind."));
     tabellenseiteAufbauen(*m_panel[15]);
     reihenschalterAufbauen();
 

@@ -27,6 +27,7 @@ class QStackedWidget;
 class QTableView;
 class QToolButton;
 class QWidget;
+class Korrespondenz;
 class Listenbereich;
 class TDM;
 class TForm19;
@@ -186,6 +187,8 @@ public:
 
     // The appointment and task pages, the anniversary list and the menu "Termine".
     TerminSeiten *termine() const { return m_termine; }
+    // Letters, mail merge, order folders, e-mail and links, and page 12's document list.
+    Korrespondenz *korrespondenz() const { return m_korrespondenz; }
 
     // --- TDMBeobachter -------------------------------------------------------------------
     void seitenPruefung() override;
@@ -301,6 +304,7 @@ private:
     void listenAuswahlFolgen();
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
+    void korrespondenzAufbauen();
     void druckMenueAufbauen();
     bool untersatzGesperrt(const engine::DataSet &ds) const;
 
@@ -340,6 +344,7 @@ private:
     int m_listenBeobachter = -1;
     bool m_listeFolgt = true;
     TerminSeiten *m_termine = nullptr;
+    Korrespondenz *m_korrespondenz = nullptr;
     QMenu *m_optionen = nullptr;
     Funktionsbereich *m_funktionen = nullptr;
 

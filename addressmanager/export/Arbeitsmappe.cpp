@@ -2,12 +2,11 @@
 
 #include "DataSet.h"
 #include "M_Balken.h"
+#include "Xlsxwriter.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -21,38 +20,41 @@ lxw_datetime zeitpunkt(const QDateTime &moment)
 class Mappe
 {
 public:
-    explicit Mappe(const QString &datei)
+    Mappe(const Xlsxwriter &lxw, const QString &datei)
+        : m_lxw(lxw)
     {
         lxw_workbook_options optionen{};
         optionen.constant_memory = LXW_TRUE;
         m_pfad = QFile::encodeName(datei);
         m_tmp = QFile::encodeName(QDir::tempPath());
         optionen.tmpdir = m_tmp.data();
-        m_mappe = workbook_new_opt(m_pfad.constData(), &optionen);
+        m_mappe = m_lxw.newWorkbook(m_pfad.constData(), &optionen);
     }
     ~Mappe()
     {
         if (m_mappe)
-            workbook_close(m_mappe);
+            m_lxw.closeWorkbook(m_mappe);
     }
     lxw_workbook *mappe() const { return m_mappe; }
     bool schliessen()
     {
-        const lxw_error fehler = workbook_close(m_mappe);
+        const lxw_error fehler = m_lxw.closeWorkbook(m_mappe);
         m_mappe = nullptr;
         return fehler == LXW_NO_ERROR;
     }
 
 private:
+    const Xlsxwriter &m_lxw;
     QByteArray m_pfad;
     QByteArray m_tmp;
     lxw_workbook *m_mappe = nullptr;
 };
 
-void text(lxw_worksheet *blatt, lxw_row_t zeile, lxw_col_t spalte, const QString &wert, lxw_format *format = nullptr)
+void text(const Xlsxwriter &lxw, lxw_worksheet *blatt, lxw_row_t zeile, lxw_col_t spalte, const QString &wert,
+          lxw_format *format = nullptr)
 {
     if (!wert.isEmpty())
-        worksheet_write_string(blatt, zeile, spalte, wert.left(32767).toUtf8().constData(), format);
+        lxw.writeString(blatt, zeile, spalte, wert.left(32767).toUtf8().constData(), format);
 }
 
 } // namespace
@@ -63,33 +65,36 @@ Schreibergebnis ArbeitsmappeSchreiben(engine::DataSet &quelle, const QString &da
     Schreibergebnis ergebnis;
     if (!ExportQuelleBereit(quelle))
         return ergebnis;
+    const Xlsxwriter *lxw = xlsxwriter(&ergebnis.fehler);
+    if (!lxw)
+        return ergebnis;
     QFile::remove(datei);
-    Mappe mappe(datei);
+    Mappe mappe(*lxw, datei);
     if (!mappe.mappe()) {
         ergebnis.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei);
         return ergebnis;
     }
-    lxw_worksheet *blatt = workbook_add_worksheet(mappe.mappe(), "Export");
-    lxw_format *fett = workbook_add_format(mappe.mappe());
-    format_set_bold(fett);
-    lxw_format *zahl = workbook_add_format(mappe.mappe());
+    lxw_worksheet *blatt = lxw->addWorksheet(mappe.mappe(), "Export");
+    lxw_format *fett = lxw->addFormat(mappe.mappe());
+    lxw->setBold(fett);
+    lxw_format *zahl = lxw->addFormat(mappe.mappe());
     const QString zahlformat = nachkommastellen > 0 ? QStringLiteral("#,##0.") + QString(nachkommastellen, u'0')
                                                     : QStringLiteral("#,##0");
-    format_set_num_format(zahl, zahlformat.toUtf8().constData());
-    lxw_format *datum = workbook_add_format(mappe.mappe());
-    format_set_num_format(datum, "dd.mm.yyyy");
-    lxw_format *zeit = workbook_add_format(mappe.mappe());
-    format_set_num_format(zeit, "dd.mm.yyyy hh:mm:ss");
+    lxw->setNumFormat(zahl, zahlformat.toUtf8().constData());
+    lxw_format *datum = lxw->addFormat(mappe.mappe());
+    lxw->setNumFormat(datum, "dd.mm.yyyy");
+    lxw_format *zeit = lxw->addFormat(mappe.mappe());
+    lxw->setNumFormat(zeit, "dd.mm.yyyy hh:mm:ss");
 
     lxw_row_t zeile = 0;
     for (const QString &titel : titelzeilen)
-        text(blatt, zeile++, 0, titel);
+        text(*lxw, blatt, zeile++, 0, titel);
     if (!titelzeilen.isEmpty())
         ++zeile;
     const QList<int> felder = ExportierteFelder(quelle);
     const engine::FieldDefs defs = quelle.fieldDefs();
     for (int s = 0; s < felder.size(); ++s)
-        text(blatt, zeile, lxw_col_t(s), defs.at(felder.at(s)).name, fett);
+        text(*lxw, blatt, zeile, lxw_col_t(s), defs.at(felder.at(s)).name, fett);
     ++zeile;
 
     const int anzahl = quelle.recordCount();
@@ -108,19 +113,19 @@ Schreibergebnis ArbeitsmappeSchreiben(engine::DataSet &quelle, const QString &da
                 continue;
             const auto spalte = lxw_col_t(s);
             if (def.isFloat()) {
-                worksheet_write_number(blatt, zeile, spalte, wert.toDouble(), zahl);
+                lxw->writeNumber(blatt, zeile, spalte, wert.toDouble(), zahl);
             } else if (def.isInteger()) {
-                worksheet_write_number(blatt, zeile, spalte, double(wert.toLongLong()), nullptr);
+                lxw->writeNumber(blatt, zeile, spalte, double(wert.toLongLong()), nullptr);
             } else if (def.type == engine::FieldType::Date && wert.toDate().isValid()) {
                 lxw_datetime d = zeitpunkt(QDateTime(wert.toDate(), QTime(0, 0)));
-                worksheet_write_datetime(blatt, zeile, spalte, &d, datum);
+                lxw->writeDatetime(blatt, zeile, spalte, &d, datum);
             } else if (def.type == engine::FieldType::Timestamp && wert.toDateTime().isValid()) {
                 lxw_datetime d = zeitpunkt(wert.toDateTime());
-                worksheet_write_datetime(blatt, zeile, spalte, &d, zeit);
+                lxw->writeDatetime(blatt, zeile, spalte, &d, zeit);
             } else if (def.type == engine::FieldType::Boolean) {
-                worksheet_write_boolean(blatt, zeile, spalte, wert.toBool() ? 1 : 0, nullptr);
+                lxw->writeBoolean(blatt, zeile, spalte, wert.toBool() ? 1 : 0, nullptr);
             } else {
-                text(blatt, zeile, spalte, GetrennterWert(quelle, satz, feld, nachkommastellen));
+                text(*lxw, blatt, zeile, spalte, GetrennterWert(quelle, satz, feld, nachkommastellen));
             }
         }
         ++ergebnis.saetze;

@@ -1,12 +1,9 @@
 #pragma once
 
+#include <SatzKopie.h>
 #include <Satzwerte.h>
 
 #include <QString>
-
-namespace engine {
-class DataSet;
-}
 
 // The recipient text of an envelope, label or parcel form: what the main window's current
 // addressee holds for an address shown on the address page (page 1).
@@ -15,6 +12,3 @@ class DataSet;
 // name line of the address window (the accusative full name of a person; name and name suffix
 // of a company) above the address block of the destination country.
 QString EmpfaengerAnschrift(const Satzwerte &adresse);
-
-// The fields of the data set's current record, copied (the record may move afterwards).
-Satzwerte SatzKopie(const engine::DataSet &datensatz);

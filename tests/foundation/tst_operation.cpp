@@ -304,6 +304,8 @@ private slots:
                                            << QStringLiteral("h.de") << QStringLiteral("ftp://max:p%40ss%3Aw%2F@h.de");
         QTest::newRow("host with user") << QStringLiteral("x") << QStringLiteral("y")
                                         << QStringLiteral("FTP://u@h.de") << QStringLiteral("ftp://u@h.de");
+        QTest::newRow("host with password") << QString() << QString() << QStringLiteral("u:geheim@h.de")
+                                            << QStringLiteral("ftp://u:geheim@h.de");
     }
     void ftpAdresse()
     {
@@ -312,9 +314,13 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QString, erwartet);
         QCOMPARE(FTPAdresse(benutzer, passwort, host), erwartet);
-        FTPOeffnen(benutzer, passwort, host);
+        const bool ohnePasswort = FTPOeffnen(benutzer, passwort, host);
         QCOMPARE(m_geoeffnet.size(), 1);
         QCOMPARE(m_geoeffnet.first().host(), QUrl(erwartet).host());
+        // What the desktop gets never carries the password.
+        QVERIFY(m_geoeffnet.first().password().isEmpty());
+        QVERIFY(!m_geoeffnet.first().toString().contains(QStringLiteral("p%40ss")));
+        QCOMPARE(ohnePasswort, !passwort.isEmpty() || host.contains(QLatin1String(":geheim@")));
     }
 
     void herstellerSeite()

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,29 @@ private slots:
         };
         for (const QString &z : zeilen)
             QCOMPARE(sqlZeilen(z), QStringLiteral("Betroffene Zeilen: 1"));
+    }
+
+    // What the program is linked with: Qt Core and SQLite (ICU comes with Qt Core), nothing of
+    // Qt Gui, X11 or the office and spreadsheet libraries, which are loaded when first used.
+    void bindetNurQtCoreUndSqlite()
+    {
+        QProcess readelf;
+        readelf.start("readelf", {"-d", QCoreApplication::applicationDirPath() + "/../../bin/merul"});
+        QVERIFY(readelf.waitForFinished(30000));
+        QCOMPARE(readelf.exitCode(), 0);
+        static const QRegularExpression benoetigt(R"(\(NEEDED\).*\[(.+)\])");
+        QStringList bibliotheken;
+        for (const QString &zeile : QString::fromUtf8(readelf.readAllStandardOutput()).split('\n')) {
+            const QRegularExpressionMatch m = benoetigt.match(zeile);
+            if (m.hasMatch())
+                bibliotheken << m.captured(1);
+        }
+        QVERIFY(bibliotheken.contains("libQt6Core.so.6"));
+        QVERIFY(bibliotheken.contains("libsqlite3.so.0"));
+        static const QRegularExpression erlaubt(
+            R"(^(libQt6Core|libsqlite3|libicu(uc|i18n|data)|libstdc\+\+|libgcc_s|libc|libm|ld-linux-.*|libasan|libubsan)\.so)");
+        for (const QString &b : std::as_const(bibliotheken))
+            QVERIFY2(erlaubt.match(b).hasMatch(), qPrintable(b));
     }
 
     void neuVerweigertVorhandenenOrdner()

@@ -143,8 +143,9 @@ void TestHauptfenster::alleSeitenZeigenIhrPanel()
         QCOMPARE(f->fenster->aktuelleSeite(), seite);
         QVERIFY(f->fenster->seitenWidget(seite)->isVisible());
         const bool hinweis = f->fenster->seitenWidget(seite)->findChild<QLabel *>(QStringLiteral("Hinweis%1").arg(seite));
-        QCOMPARE(hinweis, seite == 12);
+        QVERIFY(!hinweis); // every page holds what it is for
     }
+    QVERIFY(f->fenster->seitenWidget(12)->findChild<QWidget *>(QStringLiteral("FrameDokumente")));
     QVERIFY(f->fenster->seitenWidget(13)->findChild<QWidget *>(QStringLiteral("TFrameTListe1")));
     QVERIFY(f->fenster->seitenWidget(13)->findChild<QWidget *>(QStringLiteral("TFrameTGrid1")));
     QVERIFY(f->fenster->seitenWidget(14)->findChild<QWidget *>(QStringLiteral("PanelAufgaben")));

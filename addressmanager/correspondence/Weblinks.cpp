@@ -1,0 +1,24 @@
+#include "Weblinks.h"
+
+#include "M_Operation.h"
+
+#include <QUrl>
+
+bool LinkOhnePasswortOeffnen(const QString &link)
+{
+    const QString text = link.trimmed();
+    QUrl url(text, QUrl::TolerantMode);
+    if (url.isValid() && !url.scheme().isEmpty() && !url.password().isEmpty()) {
+        url.setPassword(QString());
+        LinkOeffnen(url.toString());
+        return true;
+    }
+    LinkOeffnen(text);
+    return false;
+}
+
+QString Linkvorgabe(const QString &feldname)
+{
+    return feldname.contains(QStringLiteral("FTP_"), Qt::CaseInsensitive) ? QStringLiteral("ftp://www.")
+                                                                           : QStringLiteral("http://www.");
+}
