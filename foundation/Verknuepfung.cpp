@@ -102,7 +102,8 @@ bool VerknuepfungErstellen(const QString &exe, const QString &argumente, const Q
     const QString ordner = SpezialOrdner(ordnerCode, art);
     if (ordner.isEmpty())
         return false;
-    const QString dateiname = (name + suffix).trimmed();
+    // A switch in the suffix (" /FTP") must not turn the link's name into a sub-folder.
+    const QString dateiname = (name + suffix).trimmed().replace(u'/', u'-');
     const QString linkDatei = istTask ? ordner + unitName(dateiname) + QStringLiteral(".timer")
                                       : ordner + dateiname + QStringLiteral(".desktop");
     const bool vorhanden = QFileInfo::exists(linkDatei);

@@ -244,7 +244,8 @@ private slots:
     void verknuepfung()
     {
         const QString exe = m_dir.filePath(QStringLiteral("bin/Prog"));
-        const QString datei = SpezialOrdner(QStringLiteral("SP1"), 1) + QStringLiteral("Mein Prog /FTP.desktop");
+        const QString datei = SpezialOrdner(QStringLiteral("SP1"), 1) + QStringLiteral("Mein Prog -FTP.desktop");
+        QVERIFY(!QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 1) + QStringLiteral("Mein Prog ")));
         QVERIFY(!VerknuepfungErstellen(exe, QStringLiteral("/FTP \"a b\""), QStringLiteral(" /FTP"),
                                        QStringLiteral("Mein Prog"), 0, 1, QStringLiteral("SP1")));
         QVERIFY(VerknuepfungErstellen(exe, QStringLiteral("/FTP \"a b\""), QStringLiteral(" /FTP"),
@@ -264,6 +265,7 @@ private slots:
         QVERIFY(!VerknuepfungErstellen(exe, QString(), QStringLiteral(" /FTP"),
                                        QStringLiteral("Mein Prog"), 3, 1, QStringLiteral("SP1")));
         QVERIFY(!QFile::exists(datei));
+        QVERIFY(!QFileInfo::exists(SpezialOrdner(QStringLiteral("SP1"), 1) + QStringLiteral("Mein Prog ")));
         QVERIFY(m_ui.asked().isEmpty());
     }
 
