@@ -47,7 +47,7 @@ private:
         DataSet d(m_dir->path(), QStringLiteral("adressen.db"));
         d.open();
         QVERIFY(d.locate(QStringLiteral("ID_0"), id));
-        d.remove();
+        d.deleteRecord();
     }
     void neu(const QString &id, const QString &ort)
     {
@@ -94,8 +94,8 @@ void SuchindexTest::schrittweiseNebenSchreibern()
             [&] {
                 QCOMPARE(gefuellt, qint64(3));
                 QCOMPARE(gesamt, qint64(12));
+                QCOMPARE(Suchindex::stand(pfad(), QStringLiteral("Ort")), Suchindex::Stand::Teilweise);
             }();
-            QCOMPARE(Suchindex::stand(pfad(), QStringLiteral("Ort")), Suchindex::Stand::Teilweise);
             setzen(QStringLiteral("1"), QStringLiteral("Kölle"));  // filled
             setzen(QStringLiteral("9"), QStringLiteral("Köln 9")); // not yet
             loeschen(QStringLiteral("2"));
