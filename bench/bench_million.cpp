@@ -46,11 +46,23 @@ QString g_programme; // folder of merul (the suite's bin folder)
 
 struct Zeile {
     QString aufgabe;
-    double suite = 0;  // ms, or MB for memory
+    double suite = 0;  // ms, or MB for memory; negative when it could not be measured
     double sqlite = 0; // ms; 0 when the goal is absolute
     double ziel = 0;   // ratio, or absolute ms / MB
     QString einheit;   // "ms" or "MB"
 };
+
+// A row with a negative goal is shown for comparison only.
+bool nurHinweis(const Zeile &z) { return z.ziel < 0; }
+
+bool erreicht(const Zeile &z)
+{
+    if (nurHinweis(z))
+        return true;
+    if (z.suite < 0 || z.sqlite < 0)
+        return false;
+    return (z.sqlite > 0 ? z.suite / z.sqlite : z.suite) <= z.ziel;
+}
 QList<Zeile> g_zeilen;
 
 void festhalten(const Zeile &z)
@@ -61,7 +73,7 @@ void festhalten(const Zeile &z)
     std::printf("  %s: Suite %.1f %s%s -> %s\n", qPrintable(z.aufgabe), z.suite, qPrintable(z.einheit),
                 verhaeltnis ? qPrintable(QStringLiteral(", SQLite %1 ms, Verhaeltnis %2").arg(z.sqlite, 0, 'f', 1).arg(wert, 0, 'f', 2))
                             : "",
-                wert <= z.ziel ? "Ziel erreicht" : "Ziel verfehlt");
+                nurHinweis(z) ? "zum Vergleich" : erreicht(z) ? "Ziel erreicht" : z.suite < 0 ? "nicht gemessen" : "Ziel verfehlt");
     std::fflush(stdout);
 }
 
@@ -74,10 +86,11 @@ void tabelleDrucken()
         const QString suite = QStringLiteral("%1 %2").arg(z.suite, 0, 'f', 1).arg(z.einheit);
         const QString sqlite = verhaeltnis ? QStringLiteral("%1 ms").arg(z.sqlite, 0, 'f', 1) : QStringLiteral("-");
         const QString quote = verhaeltnis ? QString::number(wert, 'f', 2) : QStringLiteral("-");
-        const QString ziel = verhaeltnis ? QStringLiteral("<= %1").arg(z.ziel, 0, 'f', 1)
-                                         : QStringLiteral("< %1 %2").arg(z.ziel, 0, 'f', 0).arg(z.einheit);
+        const QString ziel = nurHinweis(z) ? QStringLiteral("-")
+            : verhaeltnis                  ? QStringLiteral("<= %1").arg(z.ziel, 0, 'f', 1)
+                                           : QStringLiteral("< %1 %2").arg(z.ziel, 0, 'f', 0).arg(z.einheit);
         std::printf("%-58s %12s %12s %11s %9s  %s\n", qPrintable(z.aufgabe), qPrintable(suite), qPrintable(sqlite),
-                    qPrintable(quote), qPrintable(ziel), wert <= z.ziel ? "ja" : "NEIN");
+                    qPrintable(quote), qPrintable(ziel), nurHinweis(z) ? "-" : erreicht(z) ? "ja" : "NEIN");
     }
 }
 
@@ -449,6 +462,11 @@ void kurzeAnweisung(const QString &ordner)
                                                            QStringLiteral("SELECT Name, Ort FROM daten WHERE ID_0 = '%1'").arg(id)});
     }
     festhalten({QStringLiteral("Eine kurze Anweisung (Programmstart, Median)"), median(suite), median(direkt), 2.0, QStringLiteral("ms")});
+    // The floor: a program with the same libraries that does nothing.
+    QList<double> leer;
+    for (int i = 0; i < 21; ++i)
+        leer << programmZeit(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_leerstart"), {});
+    festhalten({QStringLiteral("  Programm mit Qt Core ohne Arbeit (Untergrenze)"), median(leer), median(direkt), -1, QStringLiteral("ms")});
 }
 
 // The insert statements, as a user would write them for the suite; the same text runs in sqlite3.
@@ -613,6 +631,7 @@ int fensterKind(const QString &ordner)
     uhr.restart();
     dm.setAktuelleDatenbank(ordner, QStringLiteral("adressen.db"));
     dm.TableOpen();
+    std::printf("TABLEOPEN_MS=%.1f\n", uhr.nsecsElapsed() / 1e6); // the synchronous part of the open
     fenster->seiteAnzeigen(1);
     const auto listeDa = [&] { return dm.Table_Liste->isActive() && dm.Table_Liste->recordCount() >= kAdressen; };
     const bool bereit = warten([&] { return listeDa() && dm.Table_Geburtstag->isActive(); }, 120000);
@@ -622,11 +641,15 @@ int fensterKind(const QString &ordner)
         std::printf("FEHLER: Ergebnisliste oder Jahrestagsliste fehlt\n");
     std::printf("OEFFNEN_MS=%.1f\nBLOCKADE_MS=%lld\n", oeffnen, laengsteBlockade);
 
-    // The list of every address, through the window's quick search with an empty text.
+    // The list of every address, as a list run of the window (the statement of the list at open).
     dm.Table_Liste->close();
     uhr.restart();
-    fenster->schnellsucheSetzen(QString());
-    warten(listeDa, 120000);
+    const bool gelaufen = fenster->listeAusSql(
+        QStringLiteral("SELECT H.ID_0, H.Suchfeld, H.Filtertyp, H.Satztyp FROM \"adressen.db\" H WHERE H.Satztyp > \"#\" ORDER BY H.Suchfeld"));
+    if (!gelaufen || !warten(listeDa, 120000)) {
+        std::printf("FEHLER: die Liste aller Adressen wurde nicht erstellt\n");
+        return 1;
+    }
     std::printf("LISTE_MS=%.1f\n", uhr.nsecsElapsed() / 1e6);
 
     // A little work in the window: steps in the list and the main table.
@@ -673,17 +696,21 @@ int main(int argc, char **argv)
         QMap<QString, double> werte;
         for (int lauf = 0; lauf < 3; ++lauf) {
             const auto einmal = kindAusfuehren(QStringLiteral("--fenster"), ordner);
+            std::printf("  Start %d:", lauf + 1);
+            for (auto it = einmal.cbegin(); it != einmal.cend(); ++it)
+                std::printf(" %s=%.1f", qPrintable(it.key()), it.value());
+            std::printf("\n");
             for (auto it = einmal.cbegin(); it != einmal.cend(); ++it)
                 werte[it.key()] = lauf == 0 ? it.value() : qMin(werte.value(it.key()), it.value());
         }
-        festhalten({QStringLiteral("MerulPro oeffnet bis zum benutzbaren Fenster"), werte.value("OEFFNEN_MS"), 0, 1500, QStringLiteral("ms")});
-        festhalten({QStringLiteral("  laengste Blockade der Ereignisschleife dabei"), werte.value("BLOCKADE_MS"), 0, 500, QStringLiteral("ms")});
-        festhalten({QStringLiteral("Ergebnisliste aller 1 000 000 Adressen"), werte.value("LISTE_MS"), 0, 1000, QStringLiteral("ms")});
-        festhalten({QStringLiteral("Speicher MerulPro (Spitze)"), werte.value("SPITZE_MB"), 0, 150, QStringLiteral("MB")});
+        festhalten({QStringLiteral("MerulPro oeffnet bis zum benutzbaren Fenster"), werte.value("OEFFNEN_MS", -1), 0, 1500, QStringLiteral("ms")});
+        festhalten({QStringLiteral("  laengste Blockade der Ereignisschleife dabei"), werte.value("BLOCKADE_MS", -1), 0, 500, QStringLiteral("ms")});
+        festhalten({QStringLiteral("Ergebnisliste aller 1 000 000 Adressen"), werte.value("LISTE_MS", -1), 0, 1000, QStringLiteral("ms")});
+        festhalten({QStringLiteral("Speicher MerulPro (Spitze)"), werte.value("SPITZE_MB", -1), 0, 150, QStringLiteral("MB")});
     }
     if (teil("speicher")) {
         const auto werte = kindAusfuehren(QStringLiteral("--speicher"), ordner);
-        festhalten({QStringLiteral("Speicher einer offenen Tabelle (ueber dem Programm)"), werte.value("TABELLE_MB"), 0, 50, QStringLiteral("MB")});
+        festhalten({QStringLiteral("Speicher einer offenen Tabelle (ueber dem Programm)"), werte.value("TABELLE_MB", -1), 0, 50, QStringLiteral("MB")});
     }
     if (teil("durchlauf"))
         durchlauf(ordner);
