@@ -225,6 +225,12 @@ int main(int argc, char **argv)
         const double sqlite = median([&] { zeilen = direkt(klein.pfad(), muster); });
         std::printf("Schnellsuche SELECT \"%s\" (%d Treffer): %.1f ms, direkt SQLite %.1f ms, Verhaeltnis %.2f (Ziel < 100 ms, <= 1,5)\n",
                     text, zeilen, wir, sqlite, wir / sqlite);
+        // The set-based copy alone, without the window's list around it.
+        const QString sql = SchnellsucheSql(klein.lauf->kontext(), QString::fromUtf8(text), false).join(QLatin1Char('\n'));
+        const double kopie = median([&] {
+            engine::BatchCopy::copyQuery(klein.dm->datenbankOrdner(), sql, klein.dir.path(), QStringLiteral("probe.db"));
+        });
+        std::printf("  davon Kopie in eine Listentabelle allein %.1f ms\n", kopie);
         fehler = fehler || klein.dm->Table_Liste->recordCount() != zeilen;
     }
 
