@@ -651,12 +651,15 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
         ds.setString(feld, ds.asString(QStringLiteral("KundenNr")));
         return true;
     }
-    // An empty web, account or FTP field gets the start of an address.
+    // An empty web, account or FTP field gets the start of an address. A field's change tells
+    // no listener, so the edit is given the text here.
     if (ds.asString(feld).trimmed().isEmpty()) {
         Bearbeiten(ds);
         ds.setString(feld, feld.contains(QStringLiteral("FTP_")) ? QStringLiteral("ftp://www.") : QStringLiteral("http://www."));
-        if (auto *zeile = qobject_cast<QLineEdit *>(w))
+        if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
+            zeile->setText(ds.asString(feld));
             zeile->setCursorPosition(zeile->text().size());
+        }
         return true;
     }
     return false;
