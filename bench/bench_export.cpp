@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <sqlite3.h>
 
@@ -59,11 +60,22 @@ void fuellen(const QString &tabelle)
     sqlite3_close(db);
 }
 
+// Processor time of this process in ms: on a loaded machine it tells what the work costs
+// apart from waiting for a core.
+double cpuMs()
+{
+    return std::clock() * 1000.0 / CLOCKS_PER_SEC;
+}
+
+double letzteCpuMs = 0;
+
 double zeitMs(const std::function<void()> &arbeit)
 {
     QElapsedTimer uhr;
+    const double cpu = cpuMs();
     uhr.start();
     arbeit();
+    letzteCpuMs = cpuMs() - cpu;
     return uhr.nsecsElapsed() / 1e6;
 }
 
@@ -101,8 +113,10 @@ int main(int argc, char **argv)
         int kopiert = 0;
         Schreibergebnis ergebnis;
         const double kopieMs = zeitMs([&] { kopiert = ListenExport(dm, arbeit); });
+        const double kopieCpu = letzteCpuMs;
         engine::DataSet tabelle(tmp.path() + u'/', QStringLiteral("export.db"));
         const double schreibMs = zeitMs([&] { ergebnis = ExportSchreiben(tabelle, text, regel); });
+        const double schreibCpu = letzteCpuMs;
         if (felder.isEmpty()) {
             for (const int f : ExportierteFelder(tabelle))
                 felder.append(engine::FieldDef(tabelle.fieldDefs().at(f)).name);
@@ -131,6 +145,8 @@ int main(int argc, char **argv)
                     i + 1, kopiert, int(felder.size()), sqliteMs, dateigroesse(csv) / 1048576.0, schreibMs,
                     ergebnis.saetze / (schreibMs / 1000.0), schreibMs / sqliteMs, dateigroesse(text) / 1048576.0, kopieMs,
                     gesamt, ergebnis.saetze / (gesamt / 1000.0), gesamt / sqliteMs);
+        std::printf("  Prozessorzeit: Liste in Arbeitstabelle %.0f ms, Datei %.0f ms, zusammen %.0f ms = %.0f Saetze/s\n",
+                    kopieCpu, schreibCpu, kopieCpu + schreibCpu, ergebnis.saetze / ((kopieCpu + schreibCpu) / 1000.0));
         if (kopiert != kAdressen || ergebnis.saetze != kAdressen)
             std::printf("  FEHLER: %d kopiert, %d geschrieben\n", kopiert, ergebnis.saetze);
     }

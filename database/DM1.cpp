@@ -172,9 +172,9 @@ void TDM::TabellenClose()
         historieMerken(Table1->asString(QStringLiteral("ID_0")));
     const bool schreiben = warenOffen && !AktuelleDatenbank().sicherungsModus && QDir(m_ordner).exists();
     if (schreiben) {
-        QList<engine::DataSet *> reihe = {TableA.get(), TableU.get(), TableN.get(), Table1.get()};
-        reihe += systemDatensaetze();
-        for (engine::DataSet *ds : reihe) {
+        // The address's pending changes together, as at a page change; then the system tables.
+        AnstehendePosten({TableA.get(), TableU.get(), TableN.get(), Table1.get()});
+        for (engine::DataSet *ds : systemDatensaetze()) {
             if (!ds->isActive())
                 continue;
             try {

@@ -193,6 +193,14 @@ public:
     // the pending change and gives false.
     bool Posten(engine::DataSet &datensatz);
     bool Loeschen(engine::DataSet &datensatz);
+    // The steps of an operation that writes several table files, in one transaction over
+    // them: true when the steps succeeded and were committed, false when they gave false or
+    // failed (the user has heard why) and nothing of them was written.
+    bool Vorgang(const std::function<bool()> &schritte);
+    // The pending changes of these data sets, posted in one transaction; when one fails, all
+    // of them are cancelled.
+    bool AnstehendePosten(const QList<engine::DataSet *> &datensaetze);
+    class Buchung;
     // The action "aktiveT. Notizfeld decodieren" is enabled.
     bool notizDecodierenMoeglich(const engine::DataSet &datensatz) const;
     // Locks of one data set; after open, post and cancel.
@@ -322,11 +330,17 @@ private:
     void UnterBezeichnungNachfuehren(engine::DataSet &u);
     void NachHauptsatzPost(engine::DataSet &ds, bool geloescht);
     void ListePflegen(engine::DataSet &ds);
+    void ListeBeiRuecknahme(const QString &id, const std::optional<QString> &suchfeld);
     void HauptsatzLoeschen(engine::DataSet &ds);
     void HauptsatzLoeschenSchreiben(engine::DataSet &ds, qint64 zeile);
     void UntersatzLoeschen(engine::DataSet &u);
     void UntersatzLoeschenSchreiben(engine::DataSet &u, qint64 zeile);
     void LoeschprotokollAuffrischen();
+    void MitBuchungPosten(engine::DataSet &ds, const std::function<void()> &posten);
+    void PostAbschliessen(engine::DataSet &ds);
+    void PostAbschliessen(engine::DataSet &ds, Buchung &buchung);
+    void KennungenAbgleichen();
+    void KennungEindeutig(engine::DataSet &ds) const;
     void SeitenBeschriftungenFuellen(engine::DataSet &t);
     void PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neuerName);
 

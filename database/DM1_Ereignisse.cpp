@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 using engine::DataSet;
 using platform::Button;
@@ -89,10 +90,14 @@ void TDM::EreignisseVerbinden()
         };
     }
 
-    Table1->afterPost = [this](DataSet &ds) { NachHauptsatzPost(ds, false); };
+    Table1->afterPost = [this](DataSet &ds) {
+        PostAbschliessen(ds);
+        NachHauptsatzPost(ds, false);
+    };
     Table1->afterDelete = [this](DataSet &ds) { NachHauptsatzPost(ds, true); };
     for (DataSet *ds : {TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get(), Table_Absender.get()}) {
         ds->afterPost = [this](DataSet &u) {
+            PostAbschliessen(u);
             if (Table1->isActive() && !Table1->isEmpty())
                 historieMerken(Table1->asString(QStringLiteral("ID_0")));
             FeldVeriegelungFuer(u);
@@ -115,10 +120,11 @@ void TDM::EreignisseVerbinden()
         ds->beforeDelete = [this](DataSet &u) { UntersatzLoeschen(u); };
         ds->deleteWriter = [this](DataSet &u, qint64 zeile) { UntersatzLoeschenSchreiben(u, zeile); };
     }
-    // Identifiers stay unique across programs and workstations: a new record whose identifier
-    // another program has taken meanwhile steps on to the next one when it is posted.
+    // A post and what it brings along is one transaction over the database's files; there,
+    // a new record whose identifier another program has taken meanwhile (in any of the files
+    // sharing the deletion log) steps on to the next one (KennungenAbgleichen at the open).
     for (DataSet *ds : {Table1.get(), TableA.get(), TableA2.get(), TableU.get(), TableU2.get(), TableN.get()})
-        ds->setUniqueField(QStringLiteral("ID_0"), [] { return NeueIdentifikation(); });
+        ds->aroundPost = [this](DataSet &s, const std::function<void()> &posten) { MitBuchungPosten(s, posten); };
 
     Table1->beforeScroll = [this](DataSet &) {
         if (m_scrollZaehler <= 0)
@@ -543,14 +549,41 @@ void TDM::ListePflegen(DataSet &ds)
                 liste.setString(f, ds.asString(f));
         }
         liste.post();
+        ListeBeiRuecknahme(id, std::nullopt);
         return;
     }
     if (m_postModus != PostModus::Loeschen && liste.locate(QStringLiteral("ID_0"), id)
         && liste.asString(QStringLiteral("Suchfeld")) != suchfeld) {
+        const QString vorher = liste.asString(QStringLiteral("Suchfeld"));
         liste.edit();
         liste.setString(QStringLiteral("Suchfeld"), suchfeld);
         liste.post();
+        ListeBeiRuecknahme(id, vorher);
     }
+}
+
+// The result list lives outside the database's files: when the change that brought a row
+// (nullopt) or a new Suchfeld is rolled back, the row goes or gets its old Suchfeld again.
+void TDM::ListeBeiRuecknahme(const QString &id, const std::optional<QString> &suchfeld)
+{
+    if (!d->buchung)
+        return;
+    d->buchung->nachRuecknahme([this, id, suchfeld] {
+        DataSet &liste = *Table_Liste;
+        // The main table does not follow the list here (it would find the row's record gone).
+        d->listeFolgt = false;
+        const auto folgen = qScopeGuard([this] { d->listeFolgt = true; });
+        if (!liste.isActive() || !liste.locate(QStringLiteral("ID_0"), id))
+            return;
+        const StillerFehler still(*d);
+        if (!suchfeld) {
+            liste.deleteRecord();
+            return;
+        }
+        liste.edit();
+        liste.setString(QStringLiteral("Suchfeld"), *suchfeld);
+        liste.post();
+    });
 }
 
 void TDM::ListeGefolgt()
@@ -594,8 +627,10 @@ void TDM::SeitenBeschriftungenFuellen(DataSet &t)
 
 namespace {
 
-// One deletion-log entry per identifier: a later deletion of the same identifier overwrites it.
-// Every entry of a delete is written in the delete's own transaction.
+// One deletion-log entry per identifier and kind: a later deletion of the same record
+// overwrites its entry, an entry of another kind ("1" main record, "X" sub-record or note)
+// stays, since it tells of another record. Every entry of a delete is written in the delete's
+// own transaction.
 struct Loeschprotokoll {
     QString datum = engine::fieldvalue::fromValue(engine::FieldDef(QString(), engine::FieldType::Timestamp), platform::now())
                         .toString();
@@ -605,7 +640,8 @@ struct Loeschprotokoll {
     void schreiben(engine::TableGroup &gruppe, const QString &quelle, const QString &typ, const QString &bezeichnung,
                    const QString &bedingung, const QVariantList &werte) const
     {
-        gruppe.exec(QStringLiteral("DELETE FROM d.daten WHERE ID_0 IN (SELECT ID_0 FROM %1.daten WHERE %2)").arg(quelle, bedingung),
+        gruppe.exec(QStringLiteral("DELETE FROM d.daten WHERE Tabletyp = '%1' AND ID_0 IN (SELECT ID_0 FROM %2.daten WHERE %3)")
+                        .arg(typ, quelle, bedingung),
                     werte);
         gruppe.exec(QStringLiteral("INSERT INTO d.daten (ID_0, Tabletyp, Bezeichnung, Datum, \"User\") "
                                    "SELECT ID_0, '%1', substr(%2, 1, 120), ?, ? FROM %3.daten WHERE %4")
@@ -628,13 +664,10 @@ void TDM::HauptsatzLoeschen(DataSet &ds)
 // as set operations whatever number of sub-records there is.
 void TDM::HauptsatzLoeschenSchreiben(DataSet &ds, qint64 zeile)
 {
-    const DatenbankPfade &p = AktuelleDatenbank();
     const QVariant id = ds.value(QStringLiteral("ID_0"));
-    engine::TableGroup gruppe(ds.filePath());
-    gruppe.attach(QStringLiteral("u"), m_ordner + p.unterTabelle);
-    gruppe.attach(QStringLiteral("n"), m_ordner + p.notizenTabelle);
-    gruppe.attach(QStringLiteral("d"), m_ordner + p.deleteTabelle);
-    gruppe.begin();
+    Buchung buchung(*this);
+    engine::TableGroup &gruppe = buchung.gruppe();
+    gruppe.beginWrite();
     const Loeschprotokoll protokoll;
     protokoll.schreiben(gruppe, QStringLiteral("u"), QStringLiteral("X"), QStringLiteral("Bezeichnung"), QStringLiteral("ID_1 = ?"), {id});
     protokoll.schreiben(gruppe, QStringLiteral("n"), QStringLiteral("X"), QStringLiteral("Bezeichnung"), QStringLiteral("ID_1 = ?"), {id});
@@ -644,8 +677,8 @@ void TDM::HauptsatzLoeschenSchreiben(DataSet &ds, qint64 zeile)
     gruppe.exec(QStringLiteral("DELETE FROM n.daten WHERE ID_1 = ?"), {id});
     if (gruppe.exec(QStringLiteral("DELETE FROM main.daten WHERE rowid = ? AND ID_0 IS ?"), {zeile, id}) == 0)
         throw engine::EngineError(kVerschwunden);
-    gruppe.commit();
-    LoeschprotokollAuffrischen();
+    buchung.nachAbschluss([this] { LoeschprotokollAuffrischen(); });
+    buchung.abschliessen();
 }
 
 void TDM::UntersatzLoeschen(DataSet &u)
@@ -664,15 +697,16 @@ void TDM::UntersatzLoeschen(DataSet &u)
 void TDM::UntersatzLoeschenSchreiben(DataSet &u, qint64 zeile)
 {
     const QVariant id = u.value(QStringLiteral("ID_0"));
-    engine::TableGroup gruppe(u.filePath());
-    gruppe.attach(QStringLiteral("d"), m_ordner + AktuelleDatenbank().deleteTabelle);
-    gruppe.begin();
-    Loeschprotokoll().schreiben(gruppe, QStringLiteral("main"), QStringLiteral("X"), QStringLiteral("Bezeichnung"),
+    Buchung buchung(*this);
+    engine::TableGroup &gruppe = buchung.gruppe();
+    const QString quelle = gruppe.schemaOf(u.filePath());
+    gruppe.beginWrite();
+    Loeschprotokoll().schreiben(gruppe, quelle, QStringLiteral("X"), QStringLiteral("Bezeichnung"),
                                 QStringLiteral("rowid = ? AND ID_0 IS ?"), {zeile, id});
-    if (gruppe.exec(QStringLiteral("DELETE FROM main.daten WHERE rowid = ? AND ID_0 IS ?"), {zeile, id}) == 0)
+    if (gruppe.exec(QStringLiteral("DELETE FROM %1.daten WHERE rowid = ? AND ID_0 IS ?").arg(quelle), {zeile, id}) == 0)
         throw engine::EngineError(kVerschwunden);
-    gruppe.commit();
-    LoeschprotokollAuffrischen();
+    buchung.nachAbschluss([this] { LoeschprotokollAuffrischen(); });
+    buchung.abschliessen();
 }
 
 void TDM::LoeschprotokollAuffrischen()

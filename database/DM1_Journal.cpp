@@ -29,6 +29,7 @@ bool TDM::JournalEintrag(const QString &aktion, const QString &detail)
     const QDateTime jetzt = platform::now();
     try {
         DataSet journal(m_ordner, AktuelleDatenbank().unterTabelle);
+        KennungEindeutig(journal);
         journal.open();
         journal.append();
         journal.setString(QStringLiteral("ID_0"), NeueIdentifikation());

@@ -380,6 +380,7 @@ bool TDM::TabellenOeffnen(const QString &pfad)
     }
     if (!ok)
         return false;
+    KennungenAbgleichen();
 
     if (QDir(p.gemeinsamerOrdner).exists())
         SystemtabellenErsetzen(true);

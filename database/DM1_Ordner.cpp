@@ -97,8 +97,21 @@ void TDM::PersonenordnerVerschieben(engine::DataSet &ansicht, const QString &neu
     if (!kopiert)
         throw engine::Abort(); // the record keeps the name of the folder that still exists
 
-    if (!QDir(alt).removeRecursively()
-        && platform::frage(OrdnerNichtGeloeschtFrage(alt), MessageKind::Warning, Button::Yes | Button::No)
-            == Button::Yes)
-        beobachter().ordnerZeigen(alt);
+    // The old folder goes once the record with the new name is stored; when the change is not
+    // stored the copy goes instead, so that the record and its folder never disagree.
+    const auto altLoeschen = [this, alt] {
+        if (!QDir(alt).removeRecursively()
+            && platform::frage(OrdnerNichtGeloeschtFrage(alt), MessageKind::Warning, Button::Yes | Button::No)
+                == Button::Yes)
+            beobachter().ordnerZeigen(alt);
+    };
+    if (!d->buchung) {
+        altLoeschen();
+        return;
+    }
+    d->buchung->nachAbschluss(altLoeschen);
+    d->buchung->nachRuecknahme([this, neu, alterName] {
+        QDir(neu).removeRecursively();
+        d->alterOrdnerName = alterName;
+    });
 }

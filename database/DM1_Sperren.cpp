@@ -153,9 +153,8 @@ namespace {
 
 // The control record ("#" by default): a data set of the main table showing only it, which the
 // table's index for it finds without reading the addresses.
-void steuersatzOeffnen(DataSet &steuer, const QString &ordner, const QString &datei, const QString &satztyp)
+void steuersatzOeffnen(DataSet &steuer, const QString &satztyp)
 {
-    steuer.setTable(ordner, datei);
     steuer.setFilter(QStringLiteral("[Satztyp] = '%1'").arg(satztyp));
     steuer.setFiltered(true);
     steuer.open();
@@ -167,12 +166,13 @@ void TDM::SteuersatzLesen()
 {
     m_internesPasswort.clear();
     try {
-        DataSet steuer;
-        steuersatzOeffnen(steuer, m_ordner, m_datei, QStringLiteral("#"));
+        DataSet steuer(m_ordner, m_datei);
+        KennungEindeutig(steuer);
+        steuersatzOeffnen(steuer, QStringLiteral("#"));
         bool geaendert = false;
         if (steuer.isEmpty()) {
-            DataSet alt;
-            steuersatzOeffnen(alt, m_ordner, m_datei, QStringLiteral("~"));
+            DataSet alt(m_ordner, m_datei);
+            steuersatzOeffnen(alt, QStringLiteral("~"));
             if (!alt.isEmpty()) {
                 alt.edit();
                 alt.setString(QStringLiteral("Satztyp"), QStringLiteral("#"));
@@ -204,8 +204,9 @@ void TDM::SteuersatzLesen()
 void TDM::SteuersatzSchreiben()
 {
     const QString verschluesselt = Verschluesseln(m_internesPasswort, true);
-    DataSet steuer;
-    steuersatzOeffnen(steuer, m_ordner, m_datei, QStringLiteral("#"));
+    DataSet steuer(m_ordner, m_datei);
+    KennungEindeutig(steuer);
+    steuersatzOeffnen(steuer, QStringLiteral("#"));
     if (!steuer.isEmpty()) {
         steuer.edit();
     } else {

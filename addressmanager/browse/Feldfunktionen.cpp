@@ -5,7 +5,9 @@
 #include "IniFile.h"
 #include "M_Operation.h"
 #include "M_SatzRegeln.h"
+#include "TableGroup.h"
 #include "TextFile.h"
+#include "UserInteraction.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -255,19 +257,41 @@ bool FeldkonfigurationSpeichern(TDM &dm, int tag, int typ, int seite, const QStr
     DataSet &t = *dm.TableT;
     if (!b.isActive() || !t.isActive())
         return false;
-    b.checkBrowseMode();
-    if (b.locate(QStringLiteral("ID_0"), tag)) {
-        b.edit();
-    } else {
-        b.append();
-        b.setInteger(QStringLiteral("ID_0"), tag);
-    }
-    b.setInteger(QStringLiteral("Typ"), qBound(0, typ, 9));
-    b.post();
-    if (istBenutzerfeldName(feld) && t.hasField(feld) && seitensatz(t, seite)) {
-        t.edit();
-        t.setString(feld, titel.trimmed().isEmpty() ? StandardFeldBeschriftung(seite, feld) : titel.trimmed());
-        t.post();
+    const auto abbrechen = [&] {
+        for (DataSet *ds : {&b, &t}) {
+            if (ds->isEditing())
+                ds->cancel();
+        }
+    };
+    try {
+        b.checkBrowseMode();
+        t.checkBrowseMode();
+        // The kind and the caption are stored together or not at all.
+        engine::TableGroup gruppe(b.filePath());
+        gruppe.attach(QStringLiteral("t"), t.filePath());
+        gruppe.join(b);
+        gruppe.join(t);
+        if (b.locate(QStringLiteral("ID_0"), tag)) {
+            b.edit();
+        } else {
+            b.append();
+            b.setInteger(QStringLiteral("ID_0"), tag);
+        }
+        b.setInteger(QStringLiteral("Typ"), qBound(0, typ, 9));
+        b.post();
+        if (istBenutzerfeldName(feld) && t.hasField(feld) && seitensatz(t, seite)) {
+            t.edit();
+            t.setString(feld, titel.trimmed().isEmpty() ? StandardFeldBeschriftung(seite, feld) : titel.trimmed());
+            t.post();
+        }
+        gruppe.commit();
+    } catch (const engine::EngineError &e) {
+        abbrechen();
+        platform::meldung(e.message(), platform::MessageKind::Error);
+        return false;
+    } catch (const engine::Abort &) {
+        abbrechen();
+        return false;
     }
     return true;
 }

@@ -81,7 +81,8 @@ QString WknAdresse(const QString &wkn1, const QString &wert, const QString &wkn2
 QStringList FeldknopfArten();
 // Stores the kind of button `tag` in S_ButDef and, for a user field ("Feld" + number) of the
 // page, its caption in the page's S_TabDef record (an empty caption becomes "Feld" + page +
-// "-" + number). Posts both tables. False when a table is not open.
+// "-" + number). Posts both tables in one transaction. False when a table is not open or
+// the change could not be stored (the user has heard why; neither table changed).
 bool FeldkonfigurationSpeichern(TDM &dm, int tag, int typ, int seite, const QString &feld, const QString &titel);
 // The caption of a user field on a page; empty for fields without a caption of their own.
 QString Feldtitel(TDM &dm, int seite, const QString &feld);

@@ -2,10 +2,15 @@
 
 #include "Seitenpanel.h"
 
+#include <M_EingabeCheck.h>
+
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -77,6 +82,8 @@ Feldfunktionsknoepfe::Platz &Feldfunktionsknoepfe::platzFuer(const Feldknopf &kn
     }
     if (auto *panel = m_seiten.value(seite - 1))
         p.beschriftung = panel->findChild<QLabel *>(QStringLiteral("L_") + feld->objectName());
+    // Leaving a calendar field checks its date.
+    feld->installEventFilter(this);
     if (p.beschriftung) {
         p.beschriftung->installEventFilter(this);
         p.beschriftung->setProperty("tag", knopf.tag);
@@ -150,8 +157,32 @@ const Feldknopf *Feldfunktionsknoepfe::knopfZuTag(int tag) const
     return nullptr;
 }
 
+// A calendar field left with a text that is no exact date: the message, and the focus goes
+// back into the field. Focus lost to a window or popup (the message box itself) is no leaving.
+void Feldfunktionsknoepfe::kalenderfeldVerlassen(QWidget *feld, QFocusEvent *ereignis)
+{
+    if (ereignis->reason() == Qt::ActiveWindowFocusReason || ereignis->reason() == Qt::PopupFocusReason)
+        return;
+    auto *edit = qobject_cast<QLineEdit *>(feld);
+    if (!edit || edit->isReadOnly() || edit->text().trimmed().isEmpty() || DatumPruefen(edit->text(), true))
+        return;
+    QTimer::singleShot(0, edit, [edit] {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    });
+}
+
 bool Feldfunktionsknoepfe::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (ereignis->type() == QEvent::FocusOut) {
+        for (const Platz &p : std::as_const(m_plaetze)) {
+            if (p.feld == objekt && typ(p.tag) == Kalender) {
+                kalenderfeldVerlassen(p.feld, static_cast<QFocusEvent *>(ereignis));
+                break;
+            }
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
     if (ereignis->type() == QEvent::MouseButtonDblClick) {
         for (const Platz &p : std::as_const(m_plaetze)) {
             if (p.beschriftung != objekt)

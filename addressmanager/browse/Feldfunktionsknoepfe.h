@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QFocusEvent;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -56,6 +57,7 @@ private:
     Platz &platzFuer(const Feldknopf &knopf, QWidget *feld, int seite);
     void anwenden(Platz &platz, const Feldknopf &knopf);
     const Feldknopf *knopfZuTag(int tag) const;
+    void kalenderfeldVerlassen(QWidget *feld, QFocusEvent *ereignis);
 
     TDM &m_dm;
     QList<Seitenpanel *> m_seiten;

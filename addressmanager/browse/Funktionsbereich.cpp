@@ -10,6 +10,8 @@
 #include "Feldfunktionsknoepfe.h"
 #include "Funktionsleiste.h"
 #include "Kundenmodul.h"
+#include "M_Briefe.h"
+#include "M_Email.h"
 #include "M_Export.h"
 #include "M_LogDatei.h"
 #include "M_Operation.h"
@@ -20,12 +22,14 @@
 #include "M_Seiten.h"
 #include "MerulProEinstellungen.h"
 #include "Nachschlagedienst.h"
+#include "SatzKopie.h"
 #include "Schalterleiste.h"
 #include "Seitenpanel.h"
 #include "SettingsStore.h"
 #include "TForm26.h"
 #include "TFormExport.h"
 #include "TFormMR.h"
+#include "TextFile.h"
 #include "UserInteraction.h"
 
 #include <QAction>
@@ -61,12 +65,26 @@ bool hatSatz(const DataSet &ds)
     return ds.isActive() && (!ds.isEmpty() || ds.isEditing());
 }
 
+// A value written into the record by a double click, shown at once in its control.
+void feldZeigen(QWidget *w, const QString &text)
+{
+    if (auto *zeile = qobject_cast<QLineEdit *>(w); zeile && zeile->text() != text)
+        zeile->setText(text);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(w); memo && memo->toPlainText() != text)
+        memo->setPlainText(text);
+}
+
+// The e-mail fields whose double click offers addresses made from the name.
+bool istEmailNamensfeld(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) && w->toolTip() == QLatin1String("DblKlick = Name");
+}
+
 // The part of the field widget's object name after the source prefix ("H_Telefon" -> "Telefon").
 QString feldname(const QWidget *feld)
 {
     return feld->objectName().section(u'_', 1);
 }
-
 } // namespace
 
 Funktionsbereich::Funktionsbereich(TFormMR &fenster)
@@ -87,6 +105,8 @@ Funktionsbereich::Funktionsbereich(TFormMR &fenster)
     feldhilfenEinrichten();
     sonstigesKnoepfe();
     connect(&fenster, &TFormMR::seiteGewechselt, this, [this] { AdresseFuntion(); });
+    if (auto *seite12 = qobject_cast<Seitenpanel *>(fenster.seitenWidget(12)))
+        connect(seite12, &Seitenpanel::weitereAdressenUmgeschaltet, this, [this] { AdresseFuntion(); });
     // The addressee follows the page's sub-record and what is typed into the records.
     for (DataSet *ds : {dm.Table1.get(), dm.TableU.get(), dm.TableA.get()}) {
         const int id = ds->addListener([this](DataSet &, DataSet::Change aenderung) {
@@ -202,7 +222,7 @@ void Funktionsbereich::feldhilfenEinrichten()
             continue;
         for (QWidget *w : seite->findChildren<QWidget *>()) {
             const QString name = w->objectName();
-            const bool doppelklick = name == u"H_KundenNr" || name == u"A_KundenNr" || name == u"H_Strasse"
+            const bool doppelklick = istEmailNamensfeld(w) || name == u"H_KundenNr" || name == u"A_KundenNr" || name == u"H_Strasse"
                                      || name == u"A_Strasse" || name == u"H_OrdnerNr" || name.endsWith(u"_Internet")
                                      || name.endsWith(u"_FTP_Server") || name.endsWith(u"_Account_Server")
                                      || (p == 2 && name == u"U_Feld17");
@@ -330,6 +350,19 @@ DataSet *Funktionsbereich::datensatzVon(const QWidget *feldWidget) const
     return dm.Table1.get();
 }
 
+void Funktionsbereich::EmailVorschlaegeZeigen(QWidget *feldWidget, DataSet &ds, const QString &feld)
+{
+    TDM &dm = m_fenster.dm();
+    const Satzwerte satz = SatzKopie(ds);
+    const Vorschlagsdaten daten{satz.feld(QStringLiteral("VorName")), satz.feld(QStringLiteral("Name")),
+                                satz.feld(QStringLiteral("Internet")), IstFirma(satz), &ds == dm.TableA.get()};
+    const QStringList vorschlaege = EmailVorschlaege(daten, EmailAnbieter(NachschlageOrdner()));
+    const QString liste = dm.arbeitsOrdner() + QStringLiteral("N_Emailvorschlaege.txt");
+    if (vorschlaege.isEmpty() || !platform::writeTextLines(liste, vorschlaege))
+        return;
+    nachschlagedienst().nachschlagen(dm, feldWidget, feldWidget, ds, feld, liste);
+}
+
 void Funktionsbereich::N_Tabelle_Open(const Feldknopf &knopf, QWidget *feldWidget, QToolButton *knopfWidget, int seite)
 {
     DataSet &ds = *datensatzVon(feldWidget);
@@ -400,6 +433,8 @@ AdressatSchalter Funktionsbereich::schalter() const
     AdressatSchalter s;
     s.seite = m_fenster.aktuelleSeite();
     s.seitenschaltung = m_fenster.seitenschaltung();
+    if (auto *seite12 = qobject_cast<Seitenpanel *>(m_fenster.seitenWidget(12)))
+        s.weitereAdresseOffen = s.seite == 12 && seite12->weitereAdressenOffen();
     s.zuHaenden = m_leiste->zuHaenden();
     s.unpersoenlich = m_leiste->unpersoenlich();
     s.webdienst = m_leiste->webdienst();
@@ -488,7 +523,11 @@ bool Funktionsbereich::telefonWaehlen()
 
 void Funktionsbereich::anrufProtokollieren(const QString &feld, const QString &nummer)
 {
-    Protokoll(QStringLiteral("Anruf: ") + feld + u' ' + nummer);
+    const QString text = QStringLiteral("Anruf: ") + feld + u' ' + nummer;
+    Protokoll(text);
+    // Entered in the journal like a created document, without a file.
+    if (TDM::JournalEingeschaltet(TDM::JournalArt::Anruf))
+        m_fenster.dm().JournalEintrag(text);
 }
 
 void Funktionsbereich::auflegen()
@@ -636,12 +675,19 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
     }
     if (!ds.isActive() || !ds.hasField(feld))
         return false;
+    if (istEmailNamensfeld(w)) {
+        if (!hatSatz(ds) || !ds.asString(feld).trimmed().isEmpty())
+            return false;
+        EmailVorschlaegeZeigen(w, ds, feld);
+        return true;
+    }
     if (feld == u"Strasse") {
         const QString text = ds.asString(feld);
         if (text.isEmpty())
             return true;
         Bearbeiten(ds);
         ds.setString(feld, text + (text.endsWith(u' ') ? QStringLiteral("Straße ") : QStringLiteral("straße ")));
+        feldZeigen(w, ds.asString(feld));
         if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
             memo->moveCursor(QTextCursor::End);
         return true;
@@ -649,17 +695,16 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
     if (feld == u"OrdnerNr") {
         Bearbeiten(ds);
         ds.setString(feld, ds.asString(QStringLiteral("KundenNr")));
+        feldZeigen(w, ds.asString(feld));
         return true;
     }
-    // An empty web, account or FTP field gets the start of an address. A field's change tells
-    // no listener, so the edit is given the text here.
+    // An empty web, account or FTP field gets the start of an address.
     if (ds.asString(feld).trimmed().isEmpty()) {
         Bearbeiten(ds);
         ds.setString(feld, feld.contains(QStringLiteral("FTP_")) ? QStringLiteral("ftp://www.") : QStringLiteral("http://www."));
-        if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
-            zeile->setText(ds.asString(feld));
+        feldZeigen(w, ds.asString(feld));
+        if (auto *zeile = qobject_cast<QLineEdit *>(w))
             zeile->setCursorPosition(zeile->text().size());
-        }
         return true;
     }
     return false;

@@ -96,6 +96,9 @@ private:
     QString programmWert(const QString &name, const QString &vorgabe) const;
     bool waehlbar(const QString &nummer) const;
     void beschriftungDoppelklick(const Feldknopf &knopf, int seite);
+    // Addresses made from the record's name and web address, offered in the field's lookup
+    // list (double click on an empty e-mail field).
+    void EmailVorschlaegeZeigen(QWidget *feldWidget, engine::DataSet &ds, const QString &feld);
     void anrufProtokollieren(const QString &feld, const QString &nummer);
 
     TFormMR &m_fenster;

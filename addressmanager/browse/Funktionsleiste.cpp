@@ -34,8 +34,16 @@ Funktionsleiste::Funktionsleiste(QWidget *parent)
     raster->addWidget(m_email, 0, 0);
     raster->addWidget(m_web, 0, 1);
     raster->addWidget(m_webdienst, 1, 0, 1, 2);
+    m_briefe = knopf("ToolButtonBriefe", QStringLiteral("Brief"), QStringLiteral("Brief an die aktuelle Adresse (Vorlage wählen)"));
+    m_briefe->setPopupMode(QToolButton::InstantPopup);
+    auto *briefmenue = new QMenu(m_briefe);
+    briefmenue->setObjectName(QStringLiteral("PopupBriefe"));
+    briefmenue->setToolTipsVisible(true);
+    m_briefe->setMenu(briefmenue);
+    connect(briefmenue, &QMenu::aboutToShow, this, [this, briefmenue] { emit briefmenueOeffnen(briefmenue); });
     raster->addWidget(m_telefon, 2, 0);
     raster->addWidget(m_auflegen, 2, 1);
+    raster->addWidget(m_briefe, 3, 0, 1, 2);
     spalte->addLayout(raster);
     connect(m_email, &QToolButton::clicked, this, &Funktionsleiste::emailGeklickt);
     connect(m_web, &QToolButton::clicked, this, &Funktionsleiste::internetGeklickt);
@@ -96,6 +104,19 @@ bool Funktionsleiste::zuHaenden() const
 bool Funktionsleiste::unpersoenlich() const
 {
     return m_unpersoenlich->isChecked();
+}
+
+void Funktionsleiste::setBriefschalter(bool unpersoenlich, bool zuHaenden)
+{
+    if (unpersoenlich == m_unpersoenlich->isChecked() && zuHaenden == m_zuHaenden->isChecked())
+        return;
+    {
+        const QSignalBlocker still1(m_unpersoenlich);
+        const QSignalBlocker still2(m_zuHaenden);
+        m_unpersoenlich->setChecked(unpersoenlich);
+        m_zuHaenden->setChecked(zuHaenden);
+    }
+    emit briefschalterGeaendert();
 }
 
 void Funktionsleiste::setWebdienste(const QStringList &namen, const QString &gezeigt)

@@ -14,7 +14,7 @@ class QPlainTextEdit;
 class QToolButton;
 
 // The function tool bar of the main window and the current addressee it works on: e-mail,
-// web page, web service, telephone with hang-up and device, the letter switches
+// web page, web service, telephone with hang-up and device, letters, the letter switches
 // "Unpersönlich" and "persönlich zu Händen", the address block and the salutation of the
 // shown page. (The switch "Seite" / "Fest" above it belongs to the right-hand panel.)
 class Funktionsleiste : public QWidget
@@ -25,6 +25,8 @@ public:
 
     bool zuHaenden() const;
     bool unpersoenlich() const;
+    // Sets both letter switches at once; briefschalterGeaendert follows once when one changed.
+    void setBriefschalter(bool unpersoenlich, bool zuHaenden);
 
     // The services of the web-service menu and the one shown on the button.
     void setWebdienste(const QStringList &namen, const QString &gezeigt);
@@ -51,6 +53,8 @@ signals:
     void geraetGewaehlt(const QString &geraet);
     // "Unpersönlich" or "persönlich zu Händen" changed.
     void briefschalterGeaendert();
+    // The letters button's menu is about to open: fill it with the templates.
+    void briefmenueOeffnen(QMenu *menue);
 
 private:
     QToolButton *knopf(const char *name, const QString &text, const QString &hinweis);
@@ -61,6 +65,7 @@ private:
     QMenu *m_webdienstMenue = nullptr;
     QToolButton *m_telefon = nullptr;
     QToolButton *m_auflegen = nullptr;
+    QToolButton *m_briefe = nullptr;
     QComboBox *m_geraet = nullptr;
     QCheckBox *m_unpersoenlich = nullptr;
     QCheckBox *m_zuHaenden = nullptr;

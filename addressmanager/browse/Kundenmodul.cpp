@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using engine::DataSet;
 
@@ -67,21 +68,23 @@ bool firmaAufteilen(TDM &dm, const QString &firma)
         return false;
     if (dm.scrollPausiert())
         dm.ScrollEnde(); // the sub-records follow the company at once
-    const int seite = dm.aktuelleSeite();
-    dm.setAktuelleSeite(6); // contact persons: page letter "K"
-    DataSet &u = *dm.TableU;
-    u.append();
-    u.setString(QStringLiteral("ID_1"), firmaId);
-    u.setString(QStringLiteral("ID_A"), personId);
-    u.setString(QStringLiteral("ID_U"), QStringLiteral("K"));
-    u.setString(QStringLiteral("Email"), email);
-    u.setString(QStringLiteral("Telefon"), telefon);
-    u.setString(QStringLiteral("Bezeichnung"), Suchbegriff(2, h));
-    u.setString(QStringLiteral("Sonstiges"), gruppe);
-    const bool unterGespeichert = dm.Posten(u);
-    dm.setAktuelleSeite(seite);
-    if (!unterGespeichert)
-        return false;
+    {
+        // Contact persons: page letter "K"; the page is restored however the post ends.
+        const int seite = dm.aktuelleSeite();
+        dm.setAktuelleSeite(6);
+        const auto zurueck = qScopeGuard([&dm, seite] { dm.setAktuelleSeite(seite); });
+        DataSet &u = *dm.TableU;
+        u.append();
+        u.setString(QStringLiteral("ID_1"), firmaId);
+        u.setString(QStringLiteral("ID_A"), personId);
+        u.setString(QStringLiteral("ID_U"), QStringLiteral("K"));
+        u.setString(QStringLiteral("Email"), email);
+        u.setString(QStringLiteral("Telefon"), telefon);
+        u.setString(QStringLiteral("Bezeichnung"), Suchbegriff(2, h));
+        u.setString(QStringLiteral("Sonstiges"), gruppe);
+        if (!dm.Posten(u))
+            return false;
+    }
 
     h.edit();
     h.setString(QStringLiteral("PE_Name"), personName);
@@ -152,22 +155,34 @@ QString ModulExecute(TDM &dm, const QString &modul, const QString &text, const Q
     const QHash<QString, QString> werte = Zwischenablagewerte(text);
 
     h.checkBrowseMode();
-    h.append();
-    h.setString(QStringLiteral("Beziehung"), QStringLiteral("G"));
-    for (const auto &[label, feld] : eintraege) {
-        if (istBenutzerfeld(h, feld))
-            setzen(h, h.fieldDef(feld).name, werte.value(label.toLower()));
-    }
-    if (!dm.Posten(h))
-        return {};
-    const QString id = h.asString(QStringLiteral("ID_0"));
-    const QString firma = werte.value(QStringLiteral("firma"));
-    if (!firma.isEmpty() && !firmaAufteilen(dm, firma))
-        return id;
-    if (h.locate(QStringLiteral("ID_0"), id)) {
+    QString id;
+    // The address, the person split off a company and the contact entry linking them are
+    // stored together or not at all.
+    const bool ok = dm.Vorgang([&] {
+        h.append();
+        h.setString(QStringLiteral("Beziehung"), QStringLiteral("G"));
+        for (const auto &[label, feld] : eintraege) {
+            if (istBenutzerfeld(h, feld))
+                setzen(h, h.fieldDef(feld).name, werte.value(label.toLower()));
+        }
+        if (!dm.Posten(h))
+            return false;
+        id = h.asString(QStringLiteral("ID_0"));
+        const QString firma = werte.value(QStringLiteral("firma"));
+        if (!firma.isEmpty() && !firmaAufteilen(dm, firma))
+            return false;
+        if (!h.locate(QStringLiteral("ID_0"), id))
+            return false;
         h.edit();
         h.setString(QStringLiteral("PE_Email_Anrede"), Briefanrede(werteVon(h)));
-        dm.Posten(h);
+        return dm.Posten(h);
+    });
+    if (!ok) {
+        for (DataSet *ds : {dm.Table1.get(), dm.TableU.get()}) {
+            if (ds->isActive() && ds->isEditing())
+                ds->cancel();
+        }
+        return {};
     }
     return id;
 }

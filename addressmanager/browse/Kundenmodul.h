@@ -28,5 +28,6 @@ QHash<QString, QString> Zwischenablagewerte(const QString &text);
 // fields; when the text has a "Firma", that record becomes the company and the person a linked
 // record (Gruppe "_Schnelleingabe", Satztyp "L") with a contact sub-record on page 6. Returns
 // the identifier of the new main record, or empty when nothing was imported (empty text, a
-// module without entries, a record rule refusing).
+// module without entries, a record rule refusing, a write failing): the records are stored
+// together or not at all.
 QString ModulExecute(TDM &dm, const QString &modul, const QString &text, const QString &modulIni = ModulIniDatei());

@@ -353,10 +353,12 @@ bool UnterVerschieben(TDM &dm, int zielSeite)
     DataSet &u = *dm.TableU;
     if (zielSeite < 3 || zielSeite > 8 || !hatSatz(u))
         return false;
-    if (!u.isEditing())
-        u.edit();
-    u.setString(QStringLiteral("ID_U"), SeitenBuchstabe(zielSeite));
-    return dm.Posten(u);
+    return dm.Vorgang([&] {
+        if (!u.isEditing())
+            u.edit();
+        u.setString(QStringLiteral("ID_U"), SeitenBuchstabe(zielSeite));
+        return dm.Posten(u);
+    });
 }
 
 bool UnterKopieren(TDM &dm, int zielSeite)
@@ -366,46 +368,44 @@ bool UnterKopieren(TDM &dm, int zielSeite)
     if (zielSeite < 3 || zielSeite > 8 || !hatSatz(u) || !u2.isActive() || !hatSatz(*dm.Table1))
         return false;
     detailsFolgen(dm);
-    u.checkBrowseMode();
-    const QVariantMap quelle = satzAlsMap(u);
-    const QString idA = u.asString(QStringLiteral("ID_A"));
-    const QString name = verknuepfterName(dm, idA);
-    const QString buchstabe = SeitenBuchstabe(zielSeite);
-    filterSetzen(u2, QStringLiteral("[ID_U] = '") + buchstabe + QLatin1Char('\''));
-    bool ok = false;
-    try {
-        ok = inAnsichtSchreiben(dm, u2, idA, [&](DataSet &ziel) {
-            mapKopieren(quelle, ziel);
-            dm.UebernommeneFelderSperren(ziel);
-            ziel.setString(QStringLiteral("ID_1"), id0(*dm.Table1));
-            ziel.setString(QStringLiteral("ID_A"), idA);
-            ziel.setString(QStringLiteral("ID_U"), buchstabe);
-            ziel.setString(QStringLiteral("Bezeichnung"), name);
-        });
-    } catch (...) {
+    // The pending change of the sub-record and its copy are stored together or not at all.
+    const bool ok = dm.Vorgang([&] {
+        u.checkBrowseMode();
+        const QVariantMap quelle = satzAlsMap(u);
+        const QString idA = u.asString(QStringLiteral("ID_A"));
+        const QString name = verknuepfterName(dm, idA);
+        const QString buchstabe = SeitenBuchstabe(zielSeite);
+        filterSetzen(u2, QStringLiteral("[ID_U] = '") + buchstabe + QLatin1Char('\''));
+        bool geschrieben = false;
+        try {
+            geschrieben = inAnsichtSchreiben(dm, u2, idA, [&](DataSet &ziel) {
+                mapKopieren(quelle, ziel);
+                dm.UebernommeneFelderSperren(ziel);
+                ziel.setString(QStringLiteral("ID_1"), id0(*dm.Table1));
+                ziel.setString(QStringLiteral("ID_A"), idA);
+                ziel.setString(QStringLiteral("ID_U"), buchstabe);
+                ziel.setString(QStringLiteral("Bezeichnung"), name);
+            });
+        } catch (...) {
+            filterSetzen(u2, QString());
+            throw;
+        }
         filterSetzen(u2, QString());
-        throw;
-    }
-    filterSetzen(u2, QString());
+        return geschrieben;
+    });
     u.refresh();
     return ok;
 }
 
-bool UnterUebertragen(TDM &dm, int seite)
+namespace {
+
+// The mirror of the current sub-record among the sub-records of the linked record `verknuepft`.
+bool spiegelSchreiben(TDM &dm, const QString &verknuepft, const QString &haupt, const QString &buchstabe)
 {
     DataSet &u = *dm.TableU;
     DataSet &u2 = *dm.TableU2;
-    if ((seite != 4 && seite != 6) || !hatSatz(u) || !u2.isActive() || !hatSatz(*dm.Table1))
-        return false;
-    detailsFolgen(dm);
-    u.checkBrowseMode();
-    const QString verknuepft = u.asString(QStringLiteral("ID_A"));
-    const QString haupt = id0(*dm.Table1);
-    if (verknuepft.trimmed().isEmpty() || verknuepft == haupt)
-        return false;
     const QVariantMap quelle = satzAlsMap(u);
     const QString name = Suchbegriff(2, *dm.Table1);
-    const QString buchstabe = seite == 4 ? QStringLiteral("K") : QStringLiteral("J");
 
     // The mirror lives among the linked record's sub-records, not the current one's.
     u2.clearMaster();
@@ -433,6 +433,27 @@ bool UnterUebertragen(TDM &dm, int seite)
     return ok;
 }
 
+} // namespace
+
+bool UnterUebertragen(TDM &dm, int seite)
+{
+    DataSet &u = *dm.TableU;
+    DataSet &u2 = *dm.TableU2;
+    if ((seite != 4 && seite != 6) || !hatSatz(u) || !u2.isActive() || !hatSatz(*dm.Table1))
+        return false;
+    detailsFolgen(dm);
+    const QString verknuepft = u.asString(QStringLiteral("ID_A"));
+    const QString haupt = id0(*dm.Table1);
+    if (verknuepft.trimmed().isEmpty() || verknuepft == haupt)
+        return false;
+    // The pending change of the work place (or contact) and its mirror in the linked record
+    // are stored together or not at all.
+    return dm.Vorgang([&] {
+        u.checkBrowseMode();
+        return spiegelSchreiben(dm, verknuepft, haupt, seite == 4 ? QStringLiteral("K") : QStringLiteral("J"));
+    });
+}
+
 bool AnsprechpartnerUebernehmen(TDM &dm, int seite)
 {
     DataSet &h = *dm.Table1;
@@ -451,29 +472,31 @@ bool AnsprechpartnerUebernehmen(TDM &dm, int seite)
     const QString dokAnrede = firma ? Briefanrede(verknuepft) : a.asString(QStringLiteral("PE_Dok_Anrede"));
     const QString mailAnrede = a.asString(QStringLiteral("PE_Email_Anrede"));
     const QString peName = NamensText(QStringLiteral("AN_TI_NA"), verknuepft);
+    // With the pending changes of the sub-record and its link, which the post brings along.
+    return dm.Vorgang([&] {
+        if (!h.isEditing())
+            h.edit();
+        h.setString(QStringLiteral("PE_Name"), peName);
+        h.setString(QStringLiteral("PE_Telefon"), telefon);
+        if (seite == 4 || seite == 6)
+            h.setString(QStringLiteral("PE_Abteilung"), abteilung);
+        h.setString(QStringLiteral("PE_Dok_Anrede"), dokAnrede);
+        h.setString(QStringLiteral("PE_Email_Anrede"), mailAnrede);
 
-    if (!h.isEditing())
-        h.edit();
-    h.setString(QStringLiteral("PE_Name"), peName);
-    h.setString(QStringLiteral("PE_Telefon"), telefon);
-    if (seite == 4 || seite == 6)
-        h.setString(QStringLiteral("PE_Abteilung"), abteilung);
-    h.setString(QStringLiteral("PE_Dok_Anrede"), dokAnrede);
-    h.setString(QStringLiteral("PE_Email_Anrede"), mailAnrede);
-
-    const QString email = h.asString(QStringLiteral("Email")).trimmed();
-    const QString email2 = h.asString(QStringLiteral("Email2")).trimmed();
-    if (!neueEmail.isEmpty() && neueEmail.compare(email, Qt::CaseInsensitive) != 0) {
-        if (email.isEmpty()) {
-            h.setString(QStringLiteral("Email"), neueEmail);
-        } else if (email2.isEmpty() || neueEmail.compare(email2, Qt::CaseInsensitive) == 0) {
-            // The old address moves to the second slot instead of being lost.
-            h.setString(QStringLiteral("Email2"), email);
-            h.setString(QStringLiteral("Email"), neueEmail);
+        const QString email = h.asString(QStringLiteral("Email")).trimmed();
+        const QString email2 = h.asString(QStringLiteral("Email2")).trimmed();
+        if (!neueEmail.isEmpty() && neueEmail.compare(email, Qt::CaseInsensitive) != 0) {
+            if (email.isEmpty()) {
+                h.setString(QStringLiteral("Email"), neueEmail);
+            } else if (email2.isEmpty() || neueEmail.compare(email2, Qt::CaseInsensitive) == 0) {
+                // The old address moves to the second slot instead of being lost.
+                h.setString(QStringLiteral("Email2"), email);
+                h.setString(QStringLiteral("Email"), neueEmail);
+            }
+            // Both slots hold other addresses: they stay, the contact's address is on its page.
         }
-        // Both slots hold other addresses: they stay, the contact's address is on its page.
-    }
-    return dm.Posten(h);
+        return dm.Posten(h);
+    });
 }
 
 bool StandardEintragSetzen(TDM &dm, int seite)
@@ -499,7 +522,7 @@ bool StandardEintragWaehlen(TDM &dm, int seite)
     return !id.isEmpty() && dm.TableU->locate(QStringLiteral("ID_0"), id);
 }
 
-bool SelbstlinkAnlegen(TDM &dm, bool felderKopieren)
+bool SelbstlinkAnlegen(TDM &dm, bool felderKopieren, bool posten)
 {
     DataSet &h = *dm.Table1;
     DataSet &u = *dm.TableU;
@@ -507,16 +530,30 @@ bool SelbstlinkAnlegen(TDM &dm, bool felderKopieren)
         return false;
     detailsFolgen(dm);
     const QString id = id0(h);
-    u.append();
-    if (felderKopieren)
-        FelderKopieren(h, u);
-    u.setString(QStringLiteral("ID_1"), id);
-    u.setString(QStringLiteral("ID_A"), id);
-    u.setString(QStringLiteral("ID_U"), dm.seitenBuchstabe());
-    u.setDateTime(QStringLiteral("Datum"), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-    u.setString(QStringLiteral("Bezeichnung"), QString());
-    u.setBoolean(QStringLiteral("ID_SKey"), false);
-    return dm.Posten(u);
+    const auto anfuegen = [&] {
+        u.append();
+        if (felderKopieren)
+            FelderKopieren(h, u);
+        u.setString(QStringLiteral("ID_1"), id);
+        u.setString(QStringLiteral("ID_A"), id);
+        u.setString(QStringLiteral("ID_U"), dm.seitenBuchstabe());
+        u.setDateTime(QStringLiteral("Datum"), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+        u.setString(QStringLiteral("Bezeichnung"), QString());
+        u.setBoolean(QStringLiteral("ID_SKey"), false);
+    };
+    if (!posten) {
+        try {
+            anfuegen();
+        } catch (const engine::Abort &) {
+            return false;
+        }
+        return true;
+    }
+    // A pending sub-record is posted before the new one is appended: in the same transaction.
+    return dm.Vorgang([&] {
+        anfuegen();
+        return dm.Posten(u);
+    });
 }
 
 bool VerlinktenUntersatzAnlegen(TDM &dm, const QString &idA, bool kommunikationKopieren)
@@ -527,18 +564,32 @@ bool VerlinktenUntersatzAnlegen(TDM &dm, const QString &idA, bool kommunikationK
     detailsFolgen(dm);
     if (u.isEditing())
         u.cancel();
-    u.append();
-    u.setString(QStringLiteral("ID_A"), idA); // the link view follows to the picked record
-    const int seite = dm.aktuelleSeite();
-    DataSet &a = *dm.TableA;
-    if (kommunikationKopieren && (seite == 4 || seite == 6 || seite == 7) && hatSatz(a) && id0(a) == idA) {
-        for (const QString &f : {QStringLiteral("Telefon"), QStringLiteral("Fax"), QStringLiteral("Handy"),
-                                 QStringLiteral("Email"), QStringLiteral("Internet"), QStringLiteral("ISDN_Nr")}) {
-            if (u.hasField(f) && a.hasField(f) && u.asString(f).trimmed().isEmpty())
-                u.setString(f, a.asString(f));
+    // A pending change of the link view, posted when the view moves, goes with the new entry.
+    return dm.Vorgang([&] {
+        u.append();
+        u.setString(QStringLiteral("ID_A"), idA); // the link view follows to the picked record
+        const int seite = dm.aktuelleSeite();
+        DataSet &a = *dm.TableA;
+        if (kommunikationKopieren && (seite == 4 || seite == 6 || seite == 7) && hatSatz(a) && id0(a) == idA) {
+            for (const QString &f : {QStringLiteral("Telefon"), QStringLiteral("Fax"), QStringLiteral("Handy"),
+                                     QStringLiteral("Email"), QStringLiteral("Internet"), QStringLiteral("ISDN_Nr")}) {
+                if (u.hasField(f) && a.hasField(f) && u.asString(f).trimmed().isEmpty())
+                    u.setString(f, a.asString(f));
+            }
         }
-    }
-    return dm.Posten(u);
+        return dm.Posten(u);
+    });
+}
+
+bool NeuenVerlinktenSpeichern(TDM &dm)
+{
+    DataSet &a = *dm.TableA;
+    if (!a.isActive() || a.state() != engine::DataSetState::Insert || !hatSatz(*dm.Table1) || !dm.TableU->isActive())
+        return false;
+    if (dm.TableU->isEditing())
+        dm.TableU->cancel();
+    const QString neueId = id0(a);
+    return dm.Vorgang([&] { return dm.Posten(a) && VerlinktenUntersatzAnlegen(dm, neueId, false); });
 }
 
 bool UnterZuAdresse(TDM &dm, const QString &zielId, bool kopieren)
@@ -549,21 +600,24 @@ bool UnterZuAdresse(TDM &dm, const QString &zielId, bool kopieren)
     if (!hatSatz(ds) || zielId.trimmed().isEmpty())
         return false;
     detailsFolgen(dm);
-    ds.checkBrowseMode();
-    if (!kopieren) {
-        ds.edit();
+    // The pending change of the entry and its move or copy are stored together.
+    return dm.Vorgang([&] {
+        ds.checkBrowseMode();
+        if (!kopieren) {
+            ds.edit();
+            ds.setString(QStringLiteral("ID_1"), zielId);
+            return dm.Posten(ds);
+        }
+        const QVariantMap quelle = satzAlsMap(ds);
+        ds.append();
+        mapKopieren(quelle, ds);
+        dm.UebernommeneFelderSperren(ds);
+        if (!notiz)
+            ds.setString(QStringLiteral("ID_A"), quelle.value(QStringLiteral("ID_A")).toString());
+        ds.setString(QStringLiteral("ID_U"), quelle.value(QStringLiteral("ID_U")).toString());
         ds.setString(QStringLiteral("ID_1"), zielId);
         return dm.Posten(ds);
-    }
-    const QVariantMap quelle = satzAlsMap(ds);
-    ds.append();
-    mapKopieren(quelle, ds);
-    dm.UebernommeneFelderSperren(ds);
-    if (!notiz)
-        ds.setString(QStringLiteral("ID_A"), quelle.value(QStringLiteral("ID_A")).toString());
-    ds.setString(QStringLiteral("ID_U"), quelle.value(QStringLiteral("ID_U")).toString());
-    ds.setString(QStringLiteral("ID_1"), zielId);
-    return dm.Posten(ds);
+    });
 }
 
 // --- main-record actions -------------------------------------------------------------------
@@ -629,22 +683,22 @@ LoeschErgebnis AdressenLoeschen(TDM &dm, const QStringList &eintraege, bool mitO
         const QString id = eintrag.section(QStringLiteral("###"), 0, 0).trimmed();
         if (id.isEmpty() || !h.locate(QStringLiteral("ID_0"), id))
             continue;
-        if (mitOrdner) {
-            const QString ordner = Personenordner(h);
-            if (QDir(ordner).exists()) {
-                if (PersonenordnerGeteilt(dm, id, ordner))
-                    ergebnis.ordnerBehalten << ordner;
-                else if (!QFile::moveToTrash(ordner))
-                    QDir(ordner).removeRecursively();
-            }
+        QString ordner = mitOrdner ? Personenordner(h) : QString();
+        if (!ordner.isEmpty() && QDir(ordner).exists() && PersonenordnerGeteilt(dm, id, ordner)) {
+            ergebnis.ordnerBehalten << ordner;
+            ordner.clear();
         }
+        // Folder and pictures go once the record is gone: a refused delete keeps them.
+        if (!dm.Loeschen(h))
+            continue;
+        ergebnis.geloescht << id;
+        if (!ordner.isEmpty() && QDir(ordner).exists() && !QFile::moveToTrash(ordner))
+            QDir(ordner).removeRecursively();
         const QString bilder = AktuelleDatenbank().bilderOrdner;
         for (const QString &bild : {bilder + id + QStringLiteral(".jpg"), bilder + id + QStringLiteral("_m.jpg")}) {
             if (QFileInfo::exists(bild))
                 QFile::remove(bild);
         }
-        if (dm.Loeschen(h))
-            ergebnis.geloescht << id;
     }
     return ergebnis;
 }

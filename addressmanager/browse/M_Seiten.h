@@ -95,10 +95,14 @@ bool StandardEintragSetzen(TDM &dm, int seite);
 // Moves the sub-record view to the page's standard entry; true when found.
 bool StandardEintragWaehlen(TDM &dm, int seite);
 // A sub-record linking the main record to itself on the current page; with felderKopieren
-// the main record's same-named fields are copied into it.
-bool SelbstlinkAnlegen(TDM &dm, bool felderKopieren);
+// the main record's same-named fields are copied into it. Without posten it is left pending,
+// to be stored with the change the user starts (a link record's post takes it along).
+bool SelbstlinkAnlegen(TDM &dm, bool felderKopieren, bool posten = true);
 // A sub-record on the current page linked to the main record `idA` (TForm18 pick/save).
 bool VerlinktenUntersatzAnlegen(TDM &dm, const QString &idA, bool kommunikationKopieren);
+// TForm18 "Speichern": the new main record being typed into the link view and the sub-record
+// linking the current main record to it, stored together or not at all.
+bool NeuenVerlinktenSpeichern(TDM &dm);
 // "Verschieben/Kopieren nach Adresse": the current sub-record (notes record on pages 10 and
 // 11) moves to, or is copied to, the main record `zielId`.
 bool UnterZuAdresse(TDM &dm, const QString &zielId, bool kopieren);

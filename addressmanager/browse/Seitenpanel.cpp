@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -108,6 +109,8 @@ Seitenpanel::Seitenpanel(TDM &dm, int seite, QWidget *parent)
         listeAufbauen();
         aussen->addWidget(m_liste, 2);
     }
+    if (seite == 12)
+        weitereAdressenAufbauen();
 
     m_tabDefBeobachter = m_dm.TableT->addListener([this](DataSet &, DataSet::Change) { beschriftungenAktualisieren(); });
     beschriftungenAktualisieren();
@@ -255,6 +258,43 @@ void Seitenpanel::listeAufbauen()
             listeFolgen();
     });
     spaltenAnpassen();
+}
+
+// The list of further addresses (the sub-records "W" that page 12 filters) in a panel of its
+// own below the page's fields, opened and closed by a button under them.
+void Seitenpanel::weitereAdressenAufbauen()
+{
+    m_weitereAdressen = new QWidget(m_felder);
+    m_weitereAdressen->setObjectName(QStringLiteral("PanelWeitereAdressen"));
+    auto *spalte = new QVBoxLayout(m_weitereAdressen);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(new QLabel(QStringLiteral("Weitere Adressen:"), m_weitereAdressen));
+    listeAufbauen();
+    m_liste->setParent(m_weitereAdressen);
+    m_liste->setToolTip(QStringLiteral("Die gewählte weitere Adresse ist die aktuelle Adresse"));
+    spalte->addWidget(m_liste, 1);
+    m_liste->setMinimumHeight(120);
+    m_weitereAdressen->hide();
+    m_spalte->insertWidget(m_spalte->indexOf(m_knoepfe) + 1, m_weitereAdressen, 1);
+
+    auto *knopf = new QPushButton(QStringLiteral("Weitere Adressen"), m_knoepfe);
+    knopf->setObjectName(QStringLiteral("ButtonWeitereAdressen"));
+    knopf->setCheckable(true);
+    knopf->setToolTip(QStringLiteral("Weitere Adressen ein-/ausblenden (Dokumente an eine weitere Adresse)"));
+    static_cast<QHBoxLayout *>(m_knoepfe->layout())->insertWidget(0, knopf);
+    m_weitereKnopf = knopf;
+    connect(knopf, &QPushButton::toggled, this, &Seitenpanel::setWeitereAdressenOffen);
+}
+
+void Seitenpanel::setWeitereAdressenOffen(bool offen)
+{
+    if (!m_weitereAdressen || offen == m_weitereOffen)
+        return;
+    m_weitereOffen = offen;
+    m_weitereAdressen->setVisible(offen);
+    if (m_weitereKnopf->isChecked() != offen)
+        m_weitereKnopf->setChecked(offen);
+    emit weitereAdressenUmgeschaltet(offen);
 }
 
 void Seitenpanel::spaltenAnpassen()

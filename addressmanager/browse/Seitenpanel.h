@@ -8,6 +8,7 @@
 class Auswahlspalten;
 class FeldBindung;
 class QLabel;
+class QAbstractButton;
 class QTableView;
 class QVBoxLayout;
 class TDM;
@@ -51,12 +52,21 @@ public:
 
     static engine::DataSet *datensatzFuer(TDM &dm, Feldquelle quelle);
 
+    // Page 12: the further-address panel (the list of the address's further addresses),
+    // hidden until its button opens it. While it is open the addressee is the chosen one.
+    bool weitereAdressenOffen() const { return m_weitereOffen; }
+    void setWeitereAdressenOffen(bool offen);
+
+signals:
+    void weitereAdressenUmgeschaltet(bool offen);
+
 private:
     QWidget *reiheAufbauen(const Feldreihe &reihe, QWidget *eltern);
     QWidget *feldWidget(const Feldeintrag &eintrag, QWidget *eltern);
     QWidget *zusatzPanel(const QString &name);
     void beschriftungenAktualisieren();
     void listeAufbauen();
+    void weitereAdressenAufbauen();
     void listeFolgen();
     void spaltenAnpassen();
 
@@ -71,6 +81,9 @@ private:
     QWidget *m_extra = nullptr;
     QWidget *m_extra2 = nullptr;
     QWidget *m_knoepfe = nullptr;
+    QWidget *m_weitereAdressen = nullptr; // page 12
+    QAbstractButton *m_weitereKnopf = nullptr;
+    bool m_weitereOffen = false;
     QWidget *m_felder = nullptr;
     QWidget *m_rollen = nullptr;
     QVBoxLayout *m_spalte = nullptr;

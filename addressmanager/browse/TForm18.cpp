@@ -141,15 +141,7 @@ bool TForm18::uebernehmen(const QString &id0)
 
 bool TForm18::neuenSpeichern()
 {
-    DataSet &a = *m_dm.TableA;
-    if (!a.isActive() || !a.isEditing())
-        return false;
-    if (m_dm.TableU->isEditing())
-        m_dm.TableU->cancel();
-    const QString neueId = a.asString(QStringLiteral("ID_0"));
-    if (!m_dm.Posten(a))
-        return false;
-    return VerlinktenUntersatzAnlegen(m_dm, neueId, false);
+    return NeuenVerlinktenSpeichern(m_dm);
 }
 
 bool TForm18::selbstlink()

@@ -55,6 +55,7 @@ TFormMR::TFormMR(TDM &dm, QWidget *parent)
     if (m_dm.AlleOpen())
         m_listenbereich->datenbankGeoeffnet();
     m_funktionen = new Funktionsbereich(*this);
+    briefknopfVerbinden();
     EinstellungenImmer();
 }
 
@@ -547,12 +548,7 @@ void TFormMR::closeEvent(QCloseEvent *event)
     if (!m_dm.datenbankOrdner().isEmpty())
         ProtokollKuerzen(3500, 1000);
     m_funktionen->beenden();
-    for (DataSet *ds : {m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()}) {
-        if (!ds->isActive() || !ds->isEditing())
-            continue;
-        if (!m_dm.Posten(*ds) && ds->isEditing())
-            ds->cancel();
-    }
+    m_dm.AnstehendePosten({m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()});
     event->accept();
 }
 

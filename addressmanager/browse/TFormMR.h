@@ -305,6 +305,7 @@ private:
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
     void korrespondenzAufbauen();
+    void briefknopfVerbinden();
     void druckMenueAufbauen();
     bool untersatzGesperrt(const engine::DataSet &ds) const;
 

@@ -168,6 +168,9 @@ void TFormMR::aktivAbbrechen()
 {
     if (m_aktiv && m_aktiv->isActive() && m_aktiv->isEditing())
         m_aktiv->cancel();
+    // A new sub-record is stored with its link record only: it goes with the cancelled change.
+    if (m_aktiv == m_dm.TableA.get() && m_dm.TableU->state() == engine::DataSetState::Insert)
+        m_dm.TableU->cancel();
     bannerAktualisieren();
 }
 

@@ -2,6 +2,8 @@
 
 #include "TFormMR.h"
 
+#include "Funktionsbereich.h"
+
 #include <DM1.h>
 #include <TFormAdressDruck.h>
 #include <TFormBriefumschlag.h>
@@ -82,6 +84,7 @@ void TFormMR::BriefumschlagEtikettDrucken()
         return;
     // Modal and created anew for each use.
     TFormBriefumschlag dialog(m_dm, [this] { SeitenwechselStart(1); }, this);
+    dialog.setAdressatSchalter([this] { return m_funktionen ? m_funktionen->schalter() : AdressatSchalter{}; });
     m_umschlagDialog = &dialog;
     dialog.exec();
     m_umschlagDialog = nullptr;

@@ -5,6 +5,8 @@
 
 #include "DM1.h"
 #include "DataSet.h"
+#include "Funktionsbereich.h"
+#include "Funktionsleiste.h"
 #include "Korrespondenz.h"
 #include "Seitenpanel.h"
 #include "TFormAbsender.h"
@@ -14,6 +16,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QToolBar>
@@ -108,4 +111,22 @@ void TFormMR::korrespondenzAufbauen()
                 feld->installEventFilter(klick);
         }
     }
+}
+
+// The function tool bar's letters button and letter switches are the document modes.
+void TFormMR::briefknopfVerbinden()
+{
+    Funktionsleiste *leiste = m_funktionen ? m_funktionen->leiste() : nullptr;
+    if (!leiste || !m_korrespondenz)
+        return;
+    connect(leiste, &Funktionsleiste::briefmenueOeffnen, m_korrespondenz,
+            [this](QMenu *menue) { m_korrespondenz->VorlagenMenueFuellen(menue); });
+    connect(leiste, &Funktionsleiste::briefschalterGeaendert, m_korrespondenz, [this, leiste] {
+        m_korrespondenz->setModus(leiste->unpersoenlich() ? Dokumentmodus::Unpersoenlich
+                                  : leiste->zuHaenden() ? Dokumentmodus::PersoenlichZuHaenden
+                                                        : Dokumentmodus::Persoenlich);
+    });
+    m_korrespondenz->modusGeaendert = [leiste](Dokumentmodus modus) {
+        leiste->setBriefschalter(modus == Dokumentmodus::Unpersoenlich, modus == Dokumentmodus::PersoenlichZuHaenden);
+    };
 }

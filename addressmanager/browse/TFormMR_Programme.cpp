@@ -110,10 +110,7 @@ void TFormMR::programmStarten(const QString &name, const QStringList &argumente,
         GeschwisterStarten(name, argumente);
         return;
     }
-    for (DataSet *ds : {m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()}) {
-        if (ds->isActive() && ds->isEditing() && !m_dm.Posten(*ds) && ds->isEditing())
-            ds->cancel();
-    }
+    m_dm.AnstehendePosten({m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get(), m_dm.Table1.get()});
     m_dm.TabellenClose();
     if (GeschwisterStarten(name, argumente)) {
         emit programmUebergeben();

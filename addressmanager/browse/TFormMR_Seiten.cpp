@@ -32,23 +32,6 @@ namespace {
 
 bool hatSatz(const DataSet &ds) { return ds.isActive() && !ds.isEmpty(); }
 
-// Posts a pending edit; a refusal by a rule cancels it (the data module has told the user).
-void anstehendSpeichern(TDM &dm, DataSet &ds)
-{
-    if (!ds.isActive() || !ds.isEditing())
-        return;
-    try {
-        ds.checkBrowseMode();
-    } catch (const engine::Abort &) {
-        if (ds.isEditing())
-            ds.cancel();
-    } catch (const engine::EngineError &) {
-        if (ds.isEditing())
-            ds.cancel();
-    }
-    (void)dm;
-}
-
 } // namespace
 
 bool TFormMR::systemSchalter(const QString &name, bool vorgabe) const
@@ -98,8 +81,7 @@ void TFormMR::SeitenwechselStart(int seite)
     if (seite == m_letzteSeite)
         return;
     m_seitenAnfragen.clear();
-    for (DataSet *ds : {m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get()})
-        anstehendSpeichern(m_dm, *ds);
+    m_dm.AnstehendePosten({m_dm.TableA.get(), m_dm.TableU.get(), m_dm.TableN.get()});
 
     m_seite = seite;
     m_dm.setAktuelleSeite(seite);
@@ -304,8 +286,9 @@ bool TFormMR::seite5Selbstlink()
         return true;
     if (SatzIstFirma(h.asString(QStringLiteral("Anrede"))) || h.asString(QStringLiteral("Satztyp")) != QLatin1String("H"))
         return true;
-    // The person is listed on its own family page from the first edit there.
-    return SelbstlinkAnlegen(m_dm, false);
+    // The person is listed on its own family page from the first edit there: the entry is
+    // stored together with that edit.
+    return SelbstlinkAnlegen(m_dm, false, false);
 }
 
 bool TFormMR::vorBearbeitung(DataSet &ds)

@@ -1,6 +1,6 @@
 #include "Adresslistendruck.h"
 
-#include "Empfaengeranschrift.h"
+#include <SatzKopie.h>
 
 #include <DM1.h>
 #include <DataSet.h>

@@ -2,6 +2,7 @@
 
 #include <DM1.h>
 #include <DataSet.h>
+#include <M_Export.h>
 #include <M_LogDatei.h>
 #include <M_Operation.h>
 
@@ -38,63 +39,40 @@ QStringList ZeilenSortieren(QStringList zeilen)
     return zeilen;
 }
 
-QString TextAnTextverarbeitung(const QString &text)
+QString TextExportieren(const QString &text)
 {
     const QString datei = ExportTextdatei();
     OrdnerSicherstellen(QFileInfo(datei).absolutePath() + QLatin1Char('/'));
     if (!schreiben(datei, text))
         return {};
-    DateiOeffnen(datei);
+    ExportFertigeDatei(QStringLiteral("TV"), datei);
     return datei;
 }
 
-int TabelleAnTabellenkalkulation(TDM &dm, bool alleAdressen, const QStringList &felder, bool oeffnen)
+QString TabellenExportAbfrage(const QStringList &felder)
 {
-    engine::DataSet &haupt = *dm.Table1;
-    if (felder.isEmpty() || !haupt.isActive() || haupt.isEmpty())
+    QStringList spalten;
+    for (const QString &f : felder)
+        spalten.append(QStringLiteral("H.") + f);
+    QString sql = QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM \"")
+                  + QFileInfo(ExportTabelle()).fileName() + QStringLiteral("\" H ");
+    if (spalten.contains(QStringLiteral("H.Suchfeld")))
+        sql += QStringLiteral(" ORDER BY H.Suchfeld");
+    return sql;
+}
+
+int TabelleExportieren(TDM &dm, bool alleAdressen, const QStringList &felder)
+{
+    if (felder.isEmpty() || !dm.Table1->isActive() || dm.Table1->isEmpty())
         return 0;
-    auto bereinigt = [](QString wert) {
-        wert.replace(QLatin1String("\r\n"), QLatin1String(" - "));
-        wert.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        wert.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        wert.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        return wert.trimmed();
-    };
-    QList<QStringList> zeilen;
-    auto zeileAnhaengen = [&] {
-        QStringList werte;
-        for (const QString &f : felder)
-            werte.append(haupt.hasField(f) ? bereinigt(haupt.asString(f)) : QString());
-        zeilen.append(werte);
-    };
-    haupt.checkBrowseMode();
-    if (!alleAdressen) {
-        zeileAnhaengen();
-    } else {
-        const engine::DataSet &liste = *dm.Table_Liste;
-        const int spalte = liste.isActive() ? liste.fieldNames().indexOf(QStringLiteral("ID_0")) : -1;
-        const QString zurueck = haupt.asString(QStringLiteral("ID_0"));
-        for (int i = 0; spalte >= 0 && i < liste.recordCount(); ++i) {
-            if (haupt.locate(QStringLiteral("ID_0"), liste.stringAt(i, spalte)))
-                zeileAnhaengen();
-        }
-        haupt.locate(QStringLiteral("ID_0"), zurueck);
-    }
-    const int suchfeld = felder.indexOf(QStringLiteral("Suchfeld"));
-    if (suchfeld >= 0) {
-        QCollator deutsch{QLocale(QLocale::German, QLocale::Germany)};
-        std::stable_sort(zeilen.begin(), zeilen.end(),
-                         [&](const QStringList &a, const QStringList &b) { return deutsch.compare(a[suchfeld], b[suchfeld]) < 0; });
-    }
-    QString text = felder.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const QStringList &z : std::as_const(zeilen))
-        text += z.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    const QString datei = ExportTextdatei();
-    OrdnerSicherstellen(QFileInfo(datei).absolutePath() + QLatin1Char('/'));
-    if (zeilen.isEmpty() || !schreiben(datei, text))
+    // A single export copies the list's current row: keep it on the address shown.
+    if (!alleAdressen && dm.Table_Liste->isActive()
+        && !dm.Table_Liste->locate(QStringLiteral("ID_0"), dm.Table1->asString(QStringLiteral("ID_0"))))
         return 0;
-    Protokoll(QStringLiteral("DB export    ") + datei);
-    if (oeffnen)
-        DateiOeffnen(datei);
-    return int(zeilen.size());
+    const int anzahl = ListenExport(dm, {}, !alleAdressen);
+    if (anzahl == 0)
+        return 0;
+    Protokoll(QStringLiteral("DB export    ") + ExportTextdatei());
+    ExportAbfrageSetzen(TabellenExportAbfrage(felder));
+    return DBExport(ExportTabelle(), QStringLiteral("TK")) ? anzahl : 0;
 }

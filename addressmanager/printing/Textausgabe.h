@@ -13,16 +13,17 @@ bool TextfensterSpeichern(const QString &datei, const QString &klartext, const Q
 QStringList ZeilenSortieren(QStringList zeilen);
 
 // "Export Textverarbeitung" of the list dialog and the text window: the text goes to
-// ExportTextdatei ("export.txt" in the maker's temporary folder), which is then handed to the
-// word processor. Interim until the export unit's opener is linked here: the file is opened
-// with the desktop's program for text files. Returns the file, empty on a write error.
-QString TextAnTextverarbeitung(const QString &text);
+// ExportTextdatei ("export.txt" in the maker's temporary folder), which the export unit then
+// opens with the word processor. Returns the file, empty on a write error.
+QString TextExportieren(const QString &text);
 
 class TDM;
 
-// "Export Tabellenkalkulation" of the list dialog: the ticked main-table fields of the
-// current address or of every list address (ordered by "Suchfeld" when it is among them) as
-// a tab-separated ExportTextdatei with a header line, handed to the spreadsheet program.
-// Interim until the list export and the spreadsheet writer of the export unit are linked
-// here. Returns the count of addresses written (0: nothing exported).
-int TabelleAnTabellenkalkulation(TDM &dm, bool alleAdressen, const QStringList &felder, bool oeffnen = true);
+// "Export Tabellenkalkulation" of the list dialog: the current address (the list on the main
+// record) or the whole list is copied into the export work table, and the ticked main-table
+// fields of it (ordered by "Suchfeld" when it is among them) are written and opened as the
+// spreadsheet export. Returns the count of addresses copied (0: nothing exported).
+int TabelleExportieren(TDM &dm, bool alleAdressen, const QStringList &felder);
+
+// The query over the export work table for the ticked fields.
+QString TabellenExportAbfrage(const QStringList &felder);

@@ -1,7 +1,5 @@
 #include "Umschlagdruck.h"
 
-#include "Empfaengeranschrift.h"
-
 #include <DM1.h>
 #include <DataSet.h>
 #include <DatenbankPfade.h>
@@ -21,14 +19,19 @@ int ListenAnzahl(const TDM &dm)
     return dm.Table_Liste->isActive() ? dm.Table_Liste->recordCount() : 0;
 }
 
-QStringList EmpfaengerSammeln(TDM &dm, bool serie, bool zusammensetzen)
+QStringList EmpfaengerSammeln(TDM &dm, bool serie, bool zusammensetzen, const AdressatSchalter &schalter)
 {
+    AdressatSchalter adressseite = schalter;
+    adressseite.seite = 1;
+    adressseite.weitereAdresseOffen = false;
+    adressseite.webdienst.clear();
+    auto empfaenger = [&] { return zusammensetzen ? AktuellerAdressat(dm, adressseite).anschrift : QString(); };
     DataSet &haupt = *dm.Table1;
     QStringList texte;
     if (!haupt.isActive())
         return texte;
     if (!serie) {
-        texte.append(zusammensetzen ? EmpfaengerAnschrift(SatzKopie(haupt)) : QString());
+        texte.append(empfaenger());
         return texte;
     }
     const DataSet &liste = *dm.Table_Liste;
@@ -42,7 +45,7 @@ QStringList EmpfaengerSammeln(TDM &dm, bool serie, bool zusammensetzen)
     for (int i = 0; i < liste.recordCount(); ++i) {
         if (!haupt.locate(QStringLiteral("ID_0"), liste.stringAt(i, spalte)))
             continue;
-        texte.append(zusammensetzen ? EmpfaengerAnschrift(SatzKopie(haupt)) : QString());
+        texte.append(empfaenger());
     }
     if (!zurueck.isEmpty())
         haupt.locate(QStringLiteral("ID_0"), zurueck);
@@ -66,7 +69,7 @@ bool FormatvorgabeLaden(TDM &dm, bool etikett, const QString &name, Formatvorgab
 }
 
 Umschlagauftrag UmschlagauftragErstellen(TDM &dm, int reiter, bool serie, const Umschlageinstellungen &einstellungen,
-                                         const Formatvorgabe &format)
+                                         const Formatvorgabe &format, const AdressatSchalter &schalter)
 {
     Umschlagauftrag a;
     a.reiter = reiter;
@@ -74,6 +77,6 @@ Umschlagauftrag UmschlagauftragErstellen(TDM &dm, int reiter, bool serie, const 
     a.einstellungen = einstellungen;
     a.format = format;
     a.absender = AbsenderBriefkopf(dm);
-    a.empfaenger = EmpfaengerSammeln(dm, serie, einstellungen.empfaengerEin());
+    a.empfaenger = EmpfaengerSammeln(dm, serie, einstellungen.empfaengerEin(), schalter);
     return a;
 }

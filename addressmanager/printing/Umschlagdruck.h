@@ -2,6 +2,8 @@
 
 #include "Umschlagbericht.h"
 
+#include <Adressatquellen.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -15,11 +17,12 @@ QString AbsenderBriefkopf(const TDM &dm);
 // Records of the current result list.
 int ListenAnzahl(const TDM &dm);
 
-// Recipient texts: single, the current main record; serial, every record of the current
-// list from its first, located by "ID_0" in the main table (rows whose address is gone are
-// left out). With `zusammensetzen` off (CB1 off) each text stays empty. The main table is
-// back on its record afterwards.
-QStringList EmpfaengerSammeln(TDM &dm, bool serie, bool zusammensetzen);
+// Recipient texts: the address block of the current addressee on the address page, with the
+// main window's switches (attention line, impersonal) as `schalter` holds them. Single, the
+// current main record; serial, every record of the current list from its first, located by
+// "ID_0" in the main table (rows whose address is gone are left out). With `zusammensetzen`
+// off (CB1 off) each text stays empty. The main table is back on its record afterwards.
+QStringList EmpfaengerSammeln(TDM &dm, bool serie, bool zusammensetzen, const AdressatSchalter &schalter = {});
 
 // The stored envelope (reiter 0, 1, 3) or label (2) preset of the format table, by name
 // without regard to case, or the first preset of the kind when the name is unknown; the
@@ -29,4 +32,4 @@ bool FormatvorgabeLaden(TDM &dm, bool etikett, const QString &name, Formatvorgab
 
 // Everything the print needs, collected from the data module.
 Umschlagauftrag UmschlagauftragErstellen(TDM &dm, int reiter, bool serie, const Umschlageinstellungen &einstellungen,
-                                         const Formatvorgabe &format);
+                                         const Formatvorgabe &format, const AdressatSchalter &schalter = {});

@@ -62,6 +62,9 @@ Umschlageinstellungen Umschlageinstellungen::lesen(const QString &schluessel)
     e.schrift = text("Font", e.schrift);
     for (int i = 0; i < 5; ++i)
         e.cb[i] = wahr(SettingsStore::readString(brief, QStringLiteral("CB%1").arg(i + 1)), e.cb[i]);
+    // CB5 is also the settings dialog's "Briefabsenderzeile umbrechen": the shared user value,
+    // once written, wins over the dialog's own copy.
+    e.cb[4] = wahr(BenutzerWertLesen(QStringLiteral("Brief_Absender_umbrechen")), e.cb[4]);
     for (int i = 0; i < 4; ++i)
         e.rb[i] = wahr(SettingsStore::readString(brief, QStringLiteral("RB%1").arg(i + 1)), e.rb[i]);
     for (int i = 0; i < 4; ++i)
@@ -83,6 +86,7 @@ void Umschlageinstellungen::speichern(const QString &schluessel) const
     schreiben(QStringLiteral("Font"), schrift);
     for (int i = 0; i < 5; ++i)
         schreiben(QStringLiteral("CB%1").arg(i + 1), cb[i] ? QStringLiteral("1") : QStringLiteral("0"));
+    BenutzerWertSchreiben(QStringLiteral("Brief_Absender_umbrechen"), cb[4] ? QStringLiteral("J") : QStringLiteral("N"));
     for (int i = 0; i < 4; ++i)
         schreiben(QStringLiteral("RB%1").arg(i + 1), rb[i] ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -5,7 +5,8 @@
 #include <array>
 
 // The settings of the dialog "Druck-Optionen für Briefumschlag & Edikett", kept under the
-// program key in the sections "Brief", "Etikett" and "Drucker".
+// program key in the sections "Brief", "Etikett" and "Drucker". CB5 is kept in step with the
+// shared user value "Brief_Absender_umbrechen" ("J"/"N"), which wins when it is set.
 struct Umschlageinstellungen {
     QString briefVorgabe;    // "Brief\Vorgabe"
     QString etikettVorgabe;  // "Etikett\Vorgabe"

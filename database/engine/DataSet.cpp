@@ -7,11 +7,14 @@
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
 #include "Table.h"
+#include "TableGroup.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <QLocale>
 #include <QMap>
+#include <QSet>
 #include <array>
 #include <optional>
 
@@ -29,8 +32,6 @@ constexpr int kPeekCacheRows = 256;
 // read lock, which costs far more than the read itself.
 constexpr int kReadWindow = 256;
 constexpr int kMissesBeforeAllFields = 3;
-
-QString dataTable() { return QLatin1String(kDataTable); }
 
 QStringList splitFields(const QString &list)
 {
@@ -94,7 +95,16 @@ public:
 
     QString uniqueField;
     std::function<QString()> nextUnique;
+    QStringList uniqueSharedWith;
+    QSet<QString> sharedIndexed; // shared files whose unique field has its index
     bool uniqueIndexChecked = false;
+
+    // While joined to a group: its connection and this file's schema in it, the data set's
+    // own connection kept aside, and whether records were read or written in the group.
+    TableGroup *group = nullptr;
+    QString groupTable;
+    std::shared_ptr<SqliteConnection> ownConnection;
+    bool readInGroup = false;
 
     DataSet *master = nullptr;
     QString masterField;
@@ -107,6 +117,9 @@ public:
     int nextListenerId = 1;
 
     // Helpers -------------------------------------------------------------------------------
+    // The data table as the statements name it: within a group, qualified by the file's schema.
+    QString dataTable() const { return group ? groupTable : QLatin1String(kDataTable); }
+
     void fire(const Handler &handler)
     {
         if (handler)
@@ -262,6 +275,7 @@ public:
             fresh.append(select.columnInt64(0));
         keys = std::move(fresh);
         keysChanged();
+        readInGroup = readInGroup || group;
     }
 
     void placeAt(int newPos)
@@ -446,22 +460,43 @@ public:
         if (uniqueIndexChecked)
             return;
         uniqueIndexChecked = true;
-        const QString name = fields.at(fieldIndex(uniqueField)).name;
-        SqliteStatement indexes(connection->handle(), QStringLiteral("PRAGMA index_list(%1)").arg(dataTable()));
+        ensureIndex(*connection, QStringLiteral("main"), fields.at(fieldIndex(uniqueField)).name);
+    }
+
+    static void ensureIndex(SqliteConnection &db, const QString &schema, const QString &name)
+    {
+        const QString table = QLatin1String(kDataTable);
+        SqliteStatement indexes(db.handle(), QStringLiteral("PRAGMA %1.index_list(%2)").arg(schema, table));
         QStringList names;
         while (indexes.step())
             names.append(indexes.column(1).toString());
         indexes.reset();
         for (const QString &index : std::as_const(names)) {
-            SqliteStatement info(connection->handle(), QStringLiteral("PRAGMA index_info(%1)").arg(quoteIdentifier(index)));
+            SqliteStatement info(db.handle(), QStringLiteral("PRAGMA %1.index_info(%2)").arg(schema, quoteIdentifier(index)));
             if (info.step() && info.column(2).toString().compare(name, Qt::CaseInsensitive) == 0)
                 return;
         }
         try {
-            connection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                 .arg(quoteIdentifier(QStringLiteral("daten_") + name), dataTable(), quoteIdentifier(name)));
+            db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4)")
+                        .arg(schema, quoteIdentifier(QStringLiteral("daten_") + name), table, quoteIdentifier(name)));
         } catch (const EngineError &) {
         }
+    }
+
+    // The tables whose unique field the value must not repeat: this one, and the files it
+    // shares the field with as the group names them.
+    QStringList uniqueTables() const
+    {
+        QStringList tables{dataTable()};
+        for (const QString &path : uniqueSharedWith) {
+            const QString schema = group ? group->schemaOf(path) : QString();
+            if (schema.isEmpty())
+                throw EngineError(QStringLiteral("Die Tabelle \"%1\" ist an der Änderung nicht beteiligt; die Kennung "
+                                                 "kann nicht geprüft werden.")
+                                      .arg(QFileInfo(path).fileName()));
+            tables.append(schema + QLatin1Char('.') + QLatin1String(kDataTable));
+        }
+        return tables;
     }
 
     // Inside the insert's transaction: steps the unique field on while its value is taken.
@@ -470,8 +505,17 @@ public:
         if (uniqueField.isEmpty() || !nextUnique)
             return;
         const int index = fieldIndex(uniqueField);
-        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                                .arg(dataTable(), quoteIdentifier(fields.at(index).name));
+        const QString column = quoteIdentifier(fields.at(index).name);
+        QStringList lookups;
+        const QStringList tables = uniqueTables();
+        for (int i = 0; i < tables.size(); ++i) {
+            if (i > 0 && !sharedIndexed.contains(uniqueSharedWith.at(i - 1))) {
+                ensureIndex(*connection, tables.at(i).section(QLatin1Char('.'), 0, 0), fields.at(index).name);
+                sharedIndexed.insert(uniqueSharedWith.at(i - 1));
+            }
+            lookups.append(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1").arg(tables.at(i), column));
+        }
+        const QString sql = lookups.join(QLatin1String(" UNION ALL ")) + QLatin1String(" LIMIT 1");
         for (int attempt = 0; attempt < 10000; ++attempt) {
             if (buffer.at(index).isNull() || !connection->queryValue(sql, {buffer.at(index)}).isValid())
                 return;
@@ -480,11 +524,83 @@ public:
         throw EngineError(QStringLiteral("Für das Feld \"%1\" ist kein freier Wert zu finden.").arg(fields.at(index).name));
     }
 
+    // An insert whose value must be unique across files but that takes part in no group:
+    // a group of its own holds them while it checks and writes.
+    qint64 writeInOwnGroup()
+    {
+        TableGroup own(q->filePath());
+        int n = 0;
+        for (const QString &path : std::as_const(uniqueSharedWith)) {
+            if (own.schemaOf(path).isEmpty())
+                own.attach(QStringLiteral("s%1").arg(++n), path);
+        }
+        own.join(*q);
+        own.begin();
+        const qint64 rowid = writeRecord();
+        own.commit();
+        return rowid;
+    }
+
+    // Joining and leaving a group --------------------------------------------------------------
+    void joinGroup(TableGroup *newGroup, std::shared_ptr<SqliteConnection> shared, const QString &schema)
+    {
+        if (!uniqueField.isEmpty() && !newGroup->hasBegun())
+            ensureUniqueIndex(); // later, the group's lock would keep the own connection out
+        ownConnection = std::move(connection);
+        connection = std::move(shared);
+        group = newGroup;
+        groupTable = schema + QLatin1Char('.') + QLatin1String(kDataTable);
+        readInGroup = false;
+        sourceChanged();
+    }
+
+    void leaveGroup()
+    {
+        connection = std::move(ownConnection);
+        group = nullptr;
+        sourceChanged();
+    }
+
+    // The records read so far are the same through either connection; only the statements,
+    // prepared on one of them, go.
+    void sourceChanged()
+    {
+        fullRowStatement.reset();
+        orderStatement.reset();
+        window.setConnection(connection.get(), dataTable());
+    }
+
+    // After a group rolled back: what the data set read or wrote in it is gone.
+    void reread()
+    {
+        if (state == DataSetState::Inactive)
+            return;
+        if (!readInGroup) {
+            keysChanged(); // records read in the group may show what another one wrote there
+            return;
+        }
+        readInGroup = false;
+        const qint64 rowid = currentRowid();
+        const int oldPos = pos;
+        loadKeys();
+        const int found = positionOf(rowid);
+        placeAt(found >= 0 ? found : oldPos);
+        eof = bof = keys.isEmpty();
+        notify(Change::Reset);
+    }
+
     qint64 writeRecord()
     {
-        if (state == DataSetState::Insert && !uniqueField.isEmpty())
+        const bool insert = state == DataSetState::Insert;
+        if (insert && nextUnique && !uniqueSharedWith.isEmpty() && !group)
+            return writeInOwnGroup();
+        if (insert && !uniqueField.isEmpty() && !group)
             ensureUniqueIndex();
-        WriteTransaction transaction(*connection);
+        std::optional<WriteTransaction> transaction;
+        if (group)
+            group->beginWrite();
+        else
+            transaction.emplace(*connection);
         qint64 rowid = currentRowid();
         QList<int> assigned;
         try {
@@ -526,12 +642,20 @@ public:
                 if (connection->exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(dataTable(), set), values) == 0)
                     throw EngineError(kVanishedMessage);
             }
-            transaction.commit();
+            if (transaction)
+                transaction->commit();
+        } catch (const EngineError &error) {
+            for (int i : std::as_const(assigned))
+                buffer[i] = QVariant();
+            if (group)
+                throw group->abandon(error, q->filePath());
+            throw;
         } catch (...) {
             for (int i : std::as_const(assigned))
                 buffer[i] = QVariant();
             throw;
         }
+        readInGroup = readInGroup || group;
         return rowid;
     }
 
@@ -600,6 +724,8 @@ DataSet::DataSet(const QString &folder, const QString &fileName) : DataSet() { s
 
 DataSet::~DataSet()
 {
+    if (d->group)
+        d->group->forget(this);
     for (DataSet *detail : std::as_const(d->details))
         detail->d->master = nullptr;
     d->detachFromMaster();
@@ -672,6 +798,10 @@ void DataSet::close()
     if (!isActive())
         return;
     d->fire(beforeClose);
+    if (d->group) {
+        d->group->forget(this);
+        d->leaveGroup();
+    }
     d->state = DataSetState::Inactive;
     d->buffer.clear();
     d->modified = false;
@@ -827,7 +957,7 @@ bool DataSet::locate(const QString &fields, const QVariantList &values, LocateOp
     checkBrowseMode();
     d->fire(beforeScroll);
     SqliteStatement select(d->connection->handle(), QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3")
-                                                        .arg(dataTable(), parts.join(QLatin1String(" AND ")), d->orderBy()));
+                                                        .arg(d->dataTable(), parts.join(QLatin1String(" AND ")), d->orderBy()));
     select.bindAll(binds);
     int found = -1;
     while (found < 0 && select.step())
@@ -1035,6 +1165,19 @@ void DataSet::post()
     d->checkActive();
     if (!d->editing())
         return;
+    if (aroundPost) {
+        const auto around = aroundPost; // the handler may replace itself meanwhile
+        around(*this, [this] { postEditing(); });
+        return;
+    }
+    postEditing();
+}
+
+void DataSet::postEditing()
+{
+    d->checkActive();
+    if (!d->editing())
+        return;
     d->fire(beforePost);
     qint64 rowid = -1;
     try {
@@ -1082,9 +1225,17 @@ void DataSet::deleteRecord()
     try {
         if (deleteWriter) {
             deleteWriter(*this, rowid);
+        } else if (d->group) {
+            d->group->beginWrite();
+            try {
+                d->connection->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d->dataTable()), {rowid});
+            } catch (const EngineError &error) {
+                throw d->group->abandon(error, filePath());
+            }
+            d->readInGroup = true;
         } else {
             WriteTransaction transaction(*d->connection);
-            d->connection->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dataTable()), {rowid});
+            d->connection->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d->dataTable()), {rowid});
             transaction.commit();
         }
     } catch (const EngineError &error) {
@@ -1115,12 +1266,24 @@ void DataSet::checkBrowseMode()
         cancel();
 }
 
-void DataSet::setUniqueField(const QString &field, std::function<QString()> next)
+void DataSet::setUniqueField(const QString &field, std::function<QString()> next, const QStringList &sharedWith)
 {
     d->uniqueField = field;
     d->nextUnique = std::move(next);
+    d->uniqueSharedWith = sharedWith;
+    d->sharedIndexed.clear();
     d->uniqueIndexChecked = false;
 }
+
+TableGroup *DataSet::group() const { return d->group; }
+
+void DataSet::enterGroup(TableGroup *group, std::shared_ptr<SqliteConnection> connection, const QString &schema)
+{
+    d->joinGroup(group, std::move(connection), schema);
+}
+
+void DataSet::leaveGroup() { d->leaveGroup(); }
+void DataSet::rereadAfterGroup() { d->reread(); }
 
 DataSetState DataSet::state() const { return d->state; }
 bool DataSet::isModified() const { return d->modified; }

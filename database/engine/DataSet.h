@@ -15,6 +15,7 @@
 namespace engine {
 
 class SqliteConnection;
+class TableGroup;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
@@ -31,7 +32,8 @@ enum class ErrorAction { Fail, Abort };
 //
 // Only the ordered row keys are held in memory; records are read on demand. Order: the primary
 // key (or the fields set with setIndexFields), then the physical order. Every post runs in its
-// own write transaction, so a killed process never leaves half a record.
+// own write transaction, or in that of the group the data set takes part in (TableGroup), so a
+// killed process never leaves half a record.
 //
 // Events run in the order of the classic data-set components:
 //   open:   beforeOpen, afterOpen, afterScroll (when not empty)
@@ -130,6 +132,10 @@ public:
     void insert();
     void edit();
     void post();
+    // Runs around every post, its events included, with the post itself, which it must run
+    // once. The data module runs a post and the posts it brings along in one transaction over
+    // several table files this way (see TableGroup).
+    std::function<void(DataSet &, const std::function<void()> &post)> aroundPost;
     void cancel();
     void deleteRecord();
     // Replaces the data set's own delete of the current record. Called in place of the
@@ -141,7 +147,13 @@ public:
     // A field whose value must not repeat in the file, whoever writes it: when a new
     // record's value is already taken (another program posted it meanwhile), it takes the
     // next value of `next` instead. Checked and written in the post's write transaction.
-    void setUniqueField(const QString &field, std::function<QString()> next);
+    // With sharedWith the value must not occur in the same field of these table files either:
+    // the post then holds the write lock of all of them while it checks and writes (through
+    // the group it takes part in, which must hold them, or a group of its own).
+    void setUniqueField(const QString &field, std::function<QString()> next, const QStringList &sharedWith = {});
+
+    // The group the data set reads and writes through at the moment (TableGroup::join).
+    TableGroup *group() const;
 
     // Writes pending changes to disk: posts an open edit (commits are durable already).
     void flush();
@@ -198,9 +210,15 @@ protected:
     void setResultLayout(const QStringList &hiddenColumns, const QStringList &orderTerms, bool filtered = false);
 
 private:
+    void postEditing();
+    // TableGroup's side of joining a group and leaving it.
+    void enterGroup(TableGroup *group, std::shared_ptr<SqliteConnection> connection, const QString &schema);
+    void leaveGroup();
+    void rereadAfterGroup();
     class Private;
     std::unique_ptr<Private> d;
     friend class Private;
+    friend class TableGroup;
 };
 
 } // namespace engine

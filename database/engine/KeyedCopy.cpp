@@ -65,6 +65,9 @@ int copyRecordsByKey(const QString &sourcePath, const QString &keyField, const Q
         connection->exec(QStringLiteral("PRAGMA synchronous = OFF"));
         connection->exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         connection->exec(QStringLiteral("ATTACH DATABASE %1 AS quelle").arg(sqlText(source.filePath())));
+        // The source is read in key order, not in file order: a cache that holds it (64 MB)
+        // reads each page once instead of again and again.
+        connection->exec(QStringLiteral("PRAGMA quelle.cache_size = -65536"));
         connection->exec(QStringLiteral("CREATE TEMP TABLE schluessel (pos INTEGER PRIMARY KEY, wert TEXT)"));
         QStringList columns;
         for (const FieldDef &field : fields)

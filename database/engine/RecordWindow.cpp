@@ -14,8 +14,6 @@ namespace {
 constexpr int kScanSlack = 32;
 constexpr int kRowsBehind = 16;
 
-QString dataTable() { return QLatin1String(kDataTable); }
-
 QString quotedList(const QStringList &columns)
 {
     QStringList quoted;
@@ -26,8 +24,19 @@ QString quotedList(const QStringList &columns)
 
 } // namespace
 
-RecordWindow::RecordWindow() = default;
+RecordWindow::RecordWindow() : m_table(QLatin1String(kDataTable)) {}
 RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::setConnection(SqliteConnection *connection, const QString &table)
+{
+    m_scan.reset();
+    m_scanSql.clear();
+    m_physicalScan.reset();
+    m_physicalScanSql.clear();
+    m_byKey.reset();
+    m_connection = connection;
+    m_table = table;
+}
 
 void RecordWindow::setSource(SqliteConnection *connection, const QStringList &orderColumns, bool seekAlongOrder)
 {

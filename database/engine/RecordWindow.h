@@ -33,6 +33,9 @@ public:
     // Connection and order of the data set; forgets columns, rows and statements. Without
     // seeking, every window is read by its keys.
     void setSource(SqliteConnection *connection, const QStringList &orderColumns, bool seekAlongOrder = true);
+    // Another connection to the same file (a group's), with the data table as it names it
+    // there: the rows read so far stay.
+    void setConnection(SqliteConnection *connection, const QString &table);
     // Forgets the rows (keys or records changed).
     void clear();
     // Forgets rows and statements (before the connection closes).
@@ -56,6 +59,7 @@ public:
     void read(const QList<qint64> &keys, int position, const QString &condition, const QVariantList &conditionValues);
 
 private:
+    QString dataTable() const { return m_table; }
     QString selectList() const;
     QString scanSql(const QString &condition, bool physical) const;
     void scanAlongOrder(const QList<qint64> &keys, const QString &condition, const QVariantList &conditionValues);
@@ -66,6 +70,7 @@ private:
     enum class Kind : quint8 { Null, Text, Other };
 
     SqliteConnection *m_connection = nullptr;
+    QString m_table;
     QStringList m_orderColumns;
     bool m_seekAlongOrder = true;
     QStringList m_columns;

@@ -1,5 +1,6 @@
 #include "TableGroup.h"
 
+#include "DataSet.h"
 #include "SqliteConnection.h"
 #include "StorageConventions.h"
 #include "Table.h"
@@ -96,7 +97,68 @@ TableGroup::TableGroup(const QString &mainFilePath)
 
 TableGroup::~TableGroup()
 {
-    if (m_open && m_connection && sqlite3_get_autocommit(m_connection->handle()) == 0)
+    const bool undone = m_state == State::Writing || m_state == State::Failed;
+    rollBack();
+    try {
+        leaveAll(undone);
+    } catch (...) {
+        // a data set that cannot read its records again shows them at its next move
+    }
+}
+
+QString TableGroup::schemaOf(const QString &filePath) const
+{
+    const QFileInfo info(filePath);
+    const QString path = QFileInfo(resolveTableFile(info.path(), info.fileName())).absoluteFilePath();
+    for (const File &file : m_files) {
+        if (QFileInfo(file.path).absoluteFilePath() == path)
+            return file.schema;
+    }
+    return {};
+}
+
+QStringList TableGroup::filePaths() const
+{
+    QStringList paths;
+    for (const File &file : m_files)
+        paths.append(file.path);
+    return paths;
+}
+
+void TableGroup::join(DataSet &dataSet)
+{
+    if (dataSet.group() == this)
+        return;
+    const QString schema = schemaOf(dataSet.filePath());
+    if (schema.isEmpty() || !dataSet.isActive() || dataSet.group())
+        throw EngineError(QStringLiteral("Die Tabelle \"%1\" kann an der Änderung nicht teilnehmen.")
+                              .arg(QFileInfo(dataSet.filePath()).fileName()));
+    dataSet.enterGroup(this, m_connection, schema);
+    m_joined.append(&dataSet);
+}
+
+void TableGroup::forget(DataSet *dataSet)
+{
+    m_joined.removeAll(dataSet);
+}
+
+// First every data set goes back to its own connection, then those that read or wrote in the
+// group read again: their events may already start a group of their own.
+void TableGroup::leaveAll(bool reread)
+{
+    const QList<DataSet *> joined = m_joined;
+    m_joined.clear();
+    for (DataSet *dataSet : joined)
+        dataSet->leaveGroup();
+    if (!reread)
+        return;
+    for (DataSet *dataSet : joined)
+        dataSet->rereadAfterGroup();
+}
+
+void TableGroup::rollBack()
+{
+    if (m_connection && sqlite3_get_autocommit(m_connection->handle()) == 0)
         sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
@@ -120,12 +182,35 @@ void TableGroup::attach(const QString &schema, const QString &filePath)
 
 void TableGroup::begin()
 {
+    if (m_state != State::Idle)
+        throw EngineError(QStringLiteral("Die Änderung der Tabellen %1 ist schon abgeschlossen.").arg(filePaths().join(QStringLiteral(", "))));
     try {
         m_connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
-        m_open = true;
+        m_state = State::Writing;
     } catch (const EngineError &error) {
         fail(error);
     }
+}
+
+void TableGroup::beginWrite()
+{
+    if (m_state == State::Idle) {
+        begin();
+        return;
+    }
+    // SQLite ends a transaction by itself after some failures (a full disk, an I/O error):
+    // what came after would be written on its own.
+    if (m_state != State::Writing || sqlite3_get_autocommit(m_connection->handle()) != 0) {
+        m_state = State::Failed;
+        throw EngineError(QStringLiteral("Die Änderung wurde nicht gespeichert: ein früherer Schritt ist gescheitert."));
+    }
+}
+
+EngineError TableGroup::abandon(const EngineError &error, const QString &written)
+{
+    rollBack();
+    m_state = State::Failed;
+    return failureNamingFile(error, filePaths(), written);
 }
 
 int TableGroup::exec(const QString &sql, const QVariantList &values)
@@ -148,12 +233,17 @@ QVariant TableGroup::value(const QString &sql, const QVariantList &values)
 
 void TableGroup::commit()
 {
-    try {
-        m_connection->exec(QStringLiteral("COMMIT"));
-        m_open = false;
-    } catch (const EngineError &error) {
-        fail(error);
+    if (m_state == State::Failed)
+        throw EngineError(QStringLiteral("Die Änderung wurde nicht gespeichert: ein früherer Schritt ist gescheitert."));
+    if (m_state == State::Writing) {
+        try {
+            m_connection->exec(QStringLiteral("COMMIT"));
+        } catch (const EngineError &error) {
+            fail(error);
+        }
     }
+    m_state = State::Committed;
+    leaveAll(false);
 }
 
 QStringList TableGroup::fieldNames(const QString &schema)
@@ -166,11 +256,12 @@ QStringList TableGroup::fieldNames(const QString &schema)
     return names;
 }
 
-void TableGroup::fail(const EngineError &error) const
+void TableGroup::fail(const EngineError &error)
 {
     // Our own locks end before the files are asked who holds them.
-    if (m_connection && sqlite3_get_autocommit(m_connection->handle()) == 0)
-        sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    rollBack();
+    if (m_state == State::Writing)
+        m_state = State::Failed;
     QStringList paths;
     QStringList names;
     for (const File &file : m_files) {

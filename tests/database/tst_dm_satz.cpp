@@ -5,11 +5,13 @@
 #include "M_Operation.h"
 #include "Identifikation.h"
 #include "M_SatzRegeln.h"
+#include "Session.h"
 #include "SettingsStore.h"
 #include "UserInteraction.h"
 
 #include <QFile>
 #include <QtTest>
+#include <sqlite3.h>
 
 using platform::Button;
 using platform::MessageKind;
@@ -30,6 +32,7 @@ private slots:
     void notizen();
     void untersaetzeJeSeite();
     void loeschKaskade();
+    void protokollBehaeltEintraegeAndererSaetze();
     void beschaedigtesProtokollHaeltLoeschenAuf_data();
     void beschaedigtesProtokollHaeltLoeschenAuf();
     void unterLoeschenFragt();
@@ -43,9 +46,13 @@ private slots:
     void fehlendeUntertabelle_data();
     void fehlendeUntertabelle();
     void listeOhneAdresse();
+    void listeNachRuecknahme_data();
+    void listeNachRuecknahme();
     void reservierterName();
     void favoritenUndListe();
     void kennungenInEinerMillisekunde();
+    void kennungenUeberAlleTabellen_data();
+    void kennungenUeberAlleTabellen();
     void protokollzeilen();
     void jahrestage_data();
     void jahrestage();
@@ -348,6 +355,45 @@ void TestDmSatz::loeschKaskade()
     QVERIFY(dm->Table_Liste->locate(QStringLiteral("ID_0"), anderer));
 }
 
+// A log entry tells the synchronisation which record went: a deletion never overwrites the
+// entry of another record with the same identifier (one that came in from another database),
+// while the same record deleted again keeps one entry.
+void TestDmSatz::protokollBehaeltEintraegeAndererSaetze()
+{
+    const QString id = hauptsatz({{"Name", "Bode"}});
+    QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), id));
+    QVERIFY(dm->Loeschen(*dm->Table1));
+    // An address with a note carrying that identifier, and the first address again.
+    db->satzEinfuegen({{"ID_0", "4711000000000000"}, {"Name", "Fremd"}, {"Satztyp", "H"}});
+    db->satzEinfuegen({{"ID_0", id}, {"Name", "Bode"}, {"Suchfeld", "Bode"}, {"Satztyp", "H"}});
+    {
+        engine::DataSet n(db->ordner, "adr_notizen.db");
+        n.open();
+        n.append();
+        n.setString("ID_1", "4711000000000000");
+        n.setString("ID_0", id);
+        n.setString("ID_U", "N");
+        n.setString("Bezeichnung", "Notiz");
+        n.post();
+    }
+    dm->Table1->refresh();
+    platform::advanceClock(5000);
+    for (const QString &weg : {QStringLiteral("4711000000000000"), id}) {
+        QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), weg));
+        QVERIFY(dm->Loeschen(*dm->Table1));
+    }
+    engine::DataSet log(db->ordner, "adr_delete.DB");
+    log.open();
+    QStringList eintraege;
+    for (log.first(); !log.eof(); log.next()) {
+        if (log.asString("ID_0") == id)
+            eintraege << log.asString("Tabletyp") + QLatin1Char(' ') + log.asString("Bezeichnung") + QLatin1Char(' ')
+                    + log.asDateTime("Datum").toString("hh:mm:ss");
+    }
+    eintraege.sort();
+    QCOMPARE(eintraege, (QStringList{"1 Bode 10:11:17", "X Notiz 10:11:17"}));
+}
+
 void TestDmSatz::beschaedigtesProtokollHaeltLoeschenAuf_data()
 {
     QTest::addColumn<bool>("hauptsatz");
@@ -413,9 +459,11 @@ void TestDmSatz::personenordner_data()
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QString>("nameDanach");
     QTest::addColumn<bool>("kopieScheitert");
-    QTest::newRow("moved") << int(Button::Ok) << "Bohde" << false;
-    QTest::newRow("refused keeps record and folder") << int(Button::Cancel) << "Bode" << false;
-    QTest::newRow("failed copy keeps old folder") << int(Button::Ok) << "Bode" << true;
+    QTest::addColumn<bool>("tabelleGesperrt");
+    QTest::newRow("moved") << int(Button::Ok) << "Bohde" << false << false;
+    QTest::newRow("refused keeps record and folder") << int(Button::Cancel) << "Bode" << false << false;
+    QTest::newRow("failed copy keeps old folder") << int(Button::Ok) << "Bode" << true << false;
+    QTest::newRow("record not stored keeps old folder") << int(Button::Ok) << "Bode" << false << true;
 }
 
 void TestDmSatz::personenordner()
@@ -423,6 +471,7 @@ void TestDmSatz::personenordner()
     QFETCH(int, antwort);
     QFETCH(QString, nameDanach);
     QFETCH(bool, kopieScheitert);
+    QFETCH(bool, tabelleGesperrt);
     hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}, {"VorName", "Karl"}});
     const QString dokumente = AktuelleDatenbank().dokumenteOrdner;
     QVERIFY(QDir().mkpath(dokumente + "Bode Karl/Briefe"));
@@ -448,13 +497,27 @@ void TestDmSatz::personenordner()
     ui.clear();
     ui.queueButton(Button(antwort));
     ui.queueButton(Button::No); // no second attempt
+    // Another program writing the main table: the folder is copied, the record cannot be stored.
+    sqlite3 *fremd = nullptr;
+    const int warten = engine::Session::instance().busyTimeoutMs();
+    if (tabelleGesperrt) {
+        QCOMPARE(sqlite3_open(db->pfad().toUtf8().constData(), &fremd), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(fremd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        engine::Session::instance().setBusyTimeoutMs(100);
+    }
     const bool gespeichert = dm->Posten(t);
-    QCOMPARE(gespeichert, antwort == int(Button::Ok) && !kopieScheitert);
+    engine::Session::instance().setBusyTimeoutMs(warten);
+    sqlite3_close(fremd);
+    QCOMPARE(gespeichert, antwort == int(Button::Ok) && !kopieScheitert && !tabelleGesperrt);
     const QString alterOrdner = QDir::cleanPath(dokumente + "Bode Karl");
     QStringList fragen{OrdnerKopierenFrage(neuerOrdner, alterOrdner)};
     if (kopieScheitert)
         fragen.append(OrdnerNichtKopiertFrage(alterOrdner, neuerOrdner, false));
+    if (tabelleGesperrt)
+        fragen.append(QStringLiteral("Die Tabelle \"adr.db\" ist durch ein anderes Programm oder einen anderen Benutzer "
+                                     "gesperrt. Bitte versuchen Sie es später noch einmal."));
     QCOMPARE(ui.messageTexts(), fragen);
+    QCOMPARE(QFileInfo::exists(neuerOrdner), gespeichert);
     QCOMPARE(t.asString("Name"), nameDanach);
     const QString ordner = dokumente + nameDanach + " Karl/Briefe/brief.txt";
     QVERIFY(QFile::exists(ordner));
@@ -567,6 +630,48 @@ void TestDmSatz::listeOhneAdresse()
     QVERIFY(!liste.locate(QStringLiteral("ID_0"), weg));
 }
 
+void TestDmSatz::listeNachRuecknahme_data()
+{
+    QTest::addColumn<bool>("neu");
+    QTest::newRow("new address") << true;
+    QTest::newRow("renamed address") << false;
+}
+
+// An operation over several files that is rolled back after a main record was posted in it:
+// the result list, kept outside the database's files, shows what is stored.
+void TestDmSatz::listeNachRuecknahme()
+{
+    QFETCH(bool, neu);
+    const QString bode = hauptsatz({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    engine::DataSet &t = *dm->Table1;
+    engine::DataSet &liste = *dm->Table_Liste;
+    const int zeilen = liste.recordCount();
+    QString id;
+    QVERIFY(!dm->Vorgang([&] {
+        if (neu) {
+            t.append();
+        } else {
+            t.locate(QStringLiteral("ID_0"), bode);
+            t.edit();
+        }
+        t.setString("Name", "Kahl");
+        if (!dm->Posten(t))
+            return false;
+        id = t.asString("ID_0");
+        return liste.locate(QStringLiteral("ID_0"), id) && liste.asString("Suchfeld") == QStringLiteral("Kahl")
+            ? false // a later step of the operation gives up
+            : true;
+    }));
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(t.locate(QStringLiteral("ID_0"), id), !neu);
+    QCOMPARE(liste.recordCount(), zeilen);
+    QCOMPARE(liste.locate(QStringLiteral("ID_0"), id), !neu);
+    QVERIFY(liste.locate(QStringLiteral("ID_0"), bode));
+    QCOMPARE(liste.asString("Suchfeld"), QStringLiteral("Bode"));
+    QVERIFY(t.locate(QStringLiteral("ID_0"), bode));
+    QCOMPARE(t.asString("Name"), QStringLiteral("Bode"));
+}
+
 void TestDmSatz::jahrestage_data()
 {
     QTest::addColumn<QDate>("heute");
@@ -647,6 +752,53 @@ void TestDmSatz::kennungenInEinerMillisekunde()
         QCOMPARE(t.asString("ID_0"), (stempel + QString::number(zaehler)).leftJustified(16, '0'));
         QVERIFY(dm->Posten(t));
     }
+}
+
+void TestDmSatz::kennungenUeberAlleTabellen_data()
+{
+    QTest::addColumn<QString>("erst");
+    QTest::addColumn<bool>("geloescht");
+    QTest::addColumn<QString>("dann");
+    QTest::newRow("sub-record after a main record") << "haupt" << false << "unter";
+    QTest::newRow("main record after a note") << "notiz" << false << "haupt";
+    QTest::newRow("main record after a deleted one") << "haupt" << true << "haupt";
+    QTest::newRow("note after a deleted sub-record") << "unter" << true << "notiz";
+}
+
+// Main records, sub-records and notes share the deletion log: another program whose clock
+// shows the same moment starts from the same stamp, and still never repeats an identifier
+// that any of the four files holds.
+void TestDmSatz::kennungenUeberAlleTabellen()
+{
+    QFETCH(QString, erst);
+    QFETCH(bool, geloescht);
+    QFETCH(QString, dann);
+    const QString eigner = hauptsatz({{"Anrede", "Herr"}, {"Name", "Eigner"}});
+    platform::advanceClock(1000);
+    const auto anlegen = [&](const QString &art) {
+        NeueIdentifikationZuruecksetzen(); // a program started just now, with this clock
+        if (art != "haupt") {
+            QVERIFY(dm->Table1->locate(QStringLiteral("ID_0"), eigner));
+            dm->ScrollEnde();
+            dm->setAktuelleSeite(art == "unter" ? 3 : 11);
+        }
+        engine::DataSet &ds = art == "haupt" ? *dm->Table1 : art == "unter" ? *dm->TableU : *dm->TableN;
+        ds.append();
+        ds.setString(art == "haupt" ? "Name" : "Bezeichnung", art);
+        QVERIFY(dm->Posten(ds));
+    };
+    anlegen(erst);
+    engine::DataSet &erster = erst == "haupt" ? *dm->Table1 : erst == "unter" ? *dm->TableU : *dm->TableN;
+    const QString vergeben = erster.asString("ID_0");
+    if (geloescht) {
+        dm->setBenutzerBearbeitet(false);
+        QVERIFY(dm->Loeschen(erster));
+    }
+    anlegen(dann);
+    engine::DataSet &zweiter = dann == "haupt" ? *dm->Table1 : dann == "unter" ? *dm->TableU : *dm->TableN;
+    const QString neu = zweiter.asString("ID_0");
+    QCOMPARE(neu.size(), 16);
+    QVERIFY2(neu != vergeben, qPrintable(neu));
 }
 
 void TestDmSatz::reservierterName()

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -231,25 +230,28 @@ private slots:
     }
 
     // Four programs creating records at the same moment get identifiers of their own: none
-    // fails, none repeats.
+    // fails, none repeats, also between main records and sub-records, which share the
+    // deletion log.
     void vierSchreiberZugleich_data()
     {
-        QTest::addColumn<bool>("untersaetze");
-        QTest::newRow("addresses") << false;
-        QTest::newRow("sub-records of one address") << true;
+        QTest::addColumn<QString>("arten"); // per writer: H addresses, U sub-records of one address
+        QTest::newRow("addresses") << "HHHH";
+        QTest::newRow("sub-records of one address") << "UUUU";
+        QTest::newRow("addresses and sub-records") << "HHUU";
     }
     void vierSchreiberZugleich()
     {
-        QFETCH(bool, untersaetze);
-        const QString name = untersaetze ? "vieru" : "vierh";
+        QFETCH(QString, arten);
+        const QString name = QStringLiteral("vier") + arten.toLower();
         QCOMPARE(merul({"neu", m_wurzel, name}).status, 0);
         const QString tabelle = m_wurzel + name + "/" + name + ".db";
-        const QString eigner = untersaetze ? merul({"anlegen", tabelle, "Name=Eigner"}).aus.trimmed() : QString();
+        const QString eigner = arten.contains('U') ? merul({"anlegen", tabelle, "Name=Eigner"}).aus.trimmed() : QString();
         constexpr int kJe = 150;
         QList<QProcess *> schreiber;
-        for (int i = 0; i < 4; ++i) {
+        for (const QChar art : arten) {
             auto *p = new QProcess(this);
-            p->start(QCoreApplication::applicationFilePath(), {QLatin1String(kSchreiber), tabelle, QString::number(kJe), eigner});
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QLatin1String(kSchreiber), tabelle, QString::number(kJe), art == 'U' ? eigner : QString()});
             schreiber << p;
         }
         QStringList ids;
@@ -265,13 +267,14 @@ private slots:
         QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), 4 * kJe);
         for (const QString &id : std::as_const(ids))
             QVERIFY2(id.size() == 16 && id.toULongLong() > 0, qPrintable(id));
-        const QString datei = untersaetze ? name + "_unter.db" : name + ".db";
-        engine::DataSet ds(m_wurzel + name + "/", datei);
-        ds.open();
         QSet<QString> gespeichert;
-        for (ds.first(); !ds.eof(); ds.next()) {
-            if (ds.asString(untersaetze ? "Wert" : "Name").startsWith("Schreiber"))
-                gespeichert << ds.asString("ID_0");
+        for (const QString &datei : {name + ".db", name + "_unter.db"}) {
+            engine::DataSet ds(m_wurzel + name + "/", datei);
+            ds.open();
+            for (ds.first(); !ds.eof(); ds.next()) {
+                if (ds.asString(datei.endsWith("_unter.db") ? "Wert" : "Name").startsWith("Schreiber"))
+                    gespeichert << ds.asString("ID_0");
+            }
         }
         QCOMPARE(gespeichert, QSet<QString>(ids.begin(), ids.end()));
     }
@@ -330,12 +333,7 @@ private slots:
         const QString ganz = QStringLiteral("1/%1/%1/0").arg(kTeile);
         const QString weg = QStringLiteral("0/0/0/%1").arg(2 * kTeile + 1);
         for (int versuch = 0; versuch < 6; ++versuch) {
-            QProcess loeschen;
-            loeschen.start(QCoreApplication::applicationDirPath() + "/../../bin/merul", {"loeschen", tabelle, id});
-            QVERIFY(loeschen.waitForStarted());
-            QTest::qWait(100 + int(QRandomGenerator::global()->bounded(400)));
-            loeschen.kill();
-            loeschen.waitForFinished();
+            getoetet(merulProgramm(), {"loeschen", tabelle, id}, 100, 500);
             const QString jetzt = zustand();
             QVERIFY2(jetzt == ganz || jetzt == weg, qPrintable(jetzt));
             if (jetzt == weg)

@@ -176,6 +176,8 @@ void Korrespondenz::setModus(Dokumentmodus modus)
 {
     m_modus = modus;
     modusAnzeigen();
+    if (modusGeaendert)
+        modusGeaendert(modus);
 }
 
 void Korrespondenz::modusAnzeigen()

@@ -45,6 +45,8 @@ public:
 
     Dokumentmodus modus() const { return m_modus; }
     void setModus(Dokumentmodus modus);
+    // Told of every mode change (the function tool bar's letter switches follow it).
+    std::function<void(Dokumentmodus)> modusGeaendert;
     // The current document folder: the person folder (with the page's sub-folder) or the folder
     // the document list went to.
     QString dokumentordner() const;

@@ -345,7 +345,7 @@ void TFormAdressDruck::ExportTextfenster()
 
 void TFormAdressDruck::ExportTextverarbeitung()
 {
-    const QString datei = TextAnTextverarbeitung(ZeilenSammeln().join(QLatin1Char('\n')));
+    const QString datei = TextExportieren(ZeilenSammeln().join(QLatin1Char('\n')));
     if (datei.isEmpty()) {
         statusSetzen(QStringLiteral("Status: Fehlgeschlagen"));
         return;
@@ -356,7 +356,7 @@ void TFormAdressDruck::ExportTextverarbeitung()
 void TFormAdressDruck::ExportTabellenkalkulation()
 {
     statusSetzen(QStringLiteral("Status: Daten werden exportiert..."));
-    const int anzahl = TabelleAnTabellenkalkulation(m_dm, m_alle->isChecked(), angehakt(m_haupt));
+    const int anzahl = TabelleExportieren(m_dm, m_alle->isChecked(), angehakt(m_haupt));
     statusSetzen(anzahl > 0 ? QStringLiteral("Status: Fertig") : QStringLiteral("Status: Fehlgeschlagen"));
 }
 

@@ -560,7 +560,8 @@ void TFormBriefumschlag::Drucken(bool serie)
         m_adressseite();
     const int reiter = m_reiter->currentIndex();
     const Umschlageinstellungen e = einstellungen();
-    Umschlagauftrag a = UmschlagauftragErstellen(m_dm, reiter, serie, e, formatFelder());
+    Umschlagauftrag a =
+        UmschlagauftragErstellen(m_dm, reiter, serie, e, formatFelder(), m_schalter ? m_schalter() : AdressatSchalter{});
     a.startPosition = m_start->value();
     a.paketNeu = m_paketNeu->isChecked();
     if (a.empfaenger.isEmpty()) {

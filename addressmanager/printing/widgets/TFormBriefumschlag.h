@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Adressatquellen.h>
 #include <Formatvorgabe.h>
 #include <Umschlageinstellungen.h>
 
@@ -28,6 +29,9 @@ public:
     // `adressseiteZeigen` lets the main window switch to its address page before printing.
     TFormBriefumschlag(TDM &dm, std::function<void()> adressseiteZeigen, QWidget *parent = nullptr);
     ~TFormBriefumschlag() override;
+    // The main window's addressee switches ("persönlich zu Händen", "Unpersönlich") that the
+    // recipient text follows.
+    void setAdressatSchalter(std::function<AdressatSchalter()> schalter) { m_schalter = std::move(schalter); }
 
     // True while the label tab is shown (new presets become labels).
     bool etikettenSeite() const;
@@ -68,6 +72,7 @@ private:
 
     TDM &m_dm;
     std::function<void()> m_adressseite;
+    std::function<AdressatSchalter()> m_schalter;
     std::unique_ptr<Formatvorgaben> m_vorgaben;
     Umschlageinstellungen m_gelesen;
     bool m_gespeichert = false;

@@ -268,7 +268,7 @@ void TFormTextFenster::SchriftKleiner()
 
 void TFormTextFenster::ExportTextverarbeitung()
 {
-    if (TextAnTextverarbeitung(m_memo->toPlainText()).isEmpty())
+    if (TextExportieren(m_memo->toPlainText()).isEmpty())
         platform::meldung(QStringLiteral("Die Exportdatei kann nicht geschrieben werden."), platform::MessageKind::Error);
 }
 

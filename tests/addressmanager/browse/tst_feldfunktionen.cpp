@@ -5,10 +5,13 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "IniFile.h"
+#include "Session.h"
 #include "M_Operation.h"
 #include "UserInteraction.h"
 
+#include <QFileInfo>
 #include <QtTest>
+#include <sqlite3.h>
 
 // The widget-free rules behind the page bar, the field function buttons, the lookup lists
 // and the customer modules, on a database made by the data module.
@@ -26,6 +29,7 @@ private slots:
     void nachschlagedatei_data();
     void nachschlagedatei();
     void nachschlagelisten();
+    void feldkonfigurationGanzOderGarNicht();
 
     void zwischenablagewerte_data();
     void zwischenablagewerte();
@@ -208,6 +212,37 @@ void TestFeldfunktionen::nachschlagelisten()
     QCOMPARE(NachschlagelisteLesen(staaten), (QStringList{"Deutschland", "Österreich"}));
     QCOMPARE(NachschlageIso(staaten, "Österreich"), QStringLiteral("AT"));
     QCOMPARE(NachschlageIso(neu, "Mein Eintrag"), QString());
+}
+
+// A button's kind and its field's caption live in two table files: while another program
+// holds the caption's file, neither is stored and the user hears which file is locked.
+void TestFeldfunktionen::feldkonfigurationGanzOderGarNicht()
+{
+    const auto typ = [&] {
+        engine::DataSet b(QFileInfo(dm->TableB->filePath()).absolutePath(), QFileInfo(dm->TableB->filePath()).fileName());
+        b.open();
+        return b.locate(QStringLiteral("ID_0"), 146) ? b.asInteger(QStringLiteral("Typ")) : -1;
+    };
+    const qint64 vorher = typ();
+    QVERIFY(vorher != 4);
+    sqlite3 *fremd = nullptr;
+    QCOMPARE(sqlite3_open(dm->TableT->filePath().toUtf8().constData(), &fremd), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(fremd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int warten = engine::Session::instance().busyTimeoutMs();
+    engine::Session::instance().setBusyTimeoutMs(100);
+    ui.clear();
+    const bool gespeichert = FeldkonfigurationSpeichern(*dm, 146, 4, 1, "Feld36", "Gesperrt");
+    engine::Session::instance().setBusyTimeoutMs(warten);
+    sqlite3_close(fremd);
+    QVERIFY(!gespeichert);
+    QCOMPARE(ui.messageTexts().size(), 1);
+    QVERIFY2(ui.messageTexts().first().contains(QFileInfo(dm->TableT->filePath()).fileName()), qPrintable(ui.messageTexts().first()));
+    QCOMPARE(typ(), vorher);
+    QVERIFY(Feldtitel(*dm, 1, "Feld36") != QStringLiteral("Gesperrt"));
+
+    QVERIFY(FeldkonfigurationSpeichern(*dm, 146, 4, 1, "Feld36", "Frei"));
+    QCOMPARE(typ(), 4);
+    QCOMPARE(Feldtitel(*dm, 1, "Feld36"), QStringLiteral("Frei"));
 }
 
 void TestFeldfunktionen::zwischenablagewerte_data()

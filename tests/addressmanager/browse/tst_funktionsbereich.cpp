@@ -8,6 +8,8 @@
 #include "Funktionsbereich.h"
 #include "Funktionsleiste.h"
 #include "IniFile.h"
+#include "Korrespondenz.h"
+#include "TFrameDokumente.h"
 #include "Kundenmodul.h"
 #include "M_Operation.h"
 #include "M_Ostral_Start.h"
@@ -65,6 +67,10 @@ private slots:
 
     void feldknoepfeNachButDef();
     void nachschlageknopfOeffnetSeineListe();
+    void kalenderfeldPrueftDatumBeimVerlassen();
+    void emailfeldDoppelklickSchlaegtVor();
+    void briefknopfUndDokumentmodus();
+    void weitereAdressenAufSeite12();
     void telefonknopfArmiertDieWahl();
     void adressatDerSeiten();
     void webdienstMenue();
@@ -148,6 +154,132 @@ void TestFunktionsbereich::feldknoepfeNachButDef()
     QCOMPARE(titel->toolTip(), QStringLiteral("Diesen Titel können Sie ändern (Doppelklick)"));
 }
 
+// A calendar field (kind 3) refuses a text that is no exact date when it is left.
+void TestFunktionsbereich::kalenderfeldPrueftDatumBeimVerlassen()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    QCOMPARE(fb().feldknoepfe()->typ(124), int(Kalender));
+    auto *jahrestag = f->widget<QLineEdit>(1, "H_Jahrestag");
+    auto *name = f->widget<QLineEdit>(1, "H_Name");
+    f->fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->fenster.get()));
+    auto verlassenMit = [&](const QString &text) {
+        f->fragen.clear();
+        jahrestag->setFocus(Qt::TabFocusReason);
+        jahrestag->setText(text);
+        name->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        return f->fragen.messageTexts();
+    };
+    QCOMPARE(verlassenMit("1.2.1990"), QStringList{"Bitte exaktes Datum (TT.MM.YYYY) eingeben!"});
+    QTRY_VERIFY(jahrestag->hasFocus());
+    QCOMPARE(verlassenMit("31.02.1990"), QStringList{"Bitte exaktes Datum (TT.MM.YYYY) eingeben!"});
+    QTRY_VERIFY(jahrestag->hasFocus());
+    QVERIFY(verlassenMit("01.02.1990").isEmpty());
+    QVERIFY(verlassenMit("").isEmpty());
+    QVERIFY(name->hasFocus());
+    // Another kind of field is not checked.
+    auto *internet = f->widget<QLineEdit>(1, "H_Internet");
+    internet->setFocus(Qt::TabFocusReason);
+    internet->setText("1.2.");
+    f->fragen.clear();
+    name->setFocus(Qt::TabFocusReason);
+    QVERIFY(f->fragen.messageTexts().isEmpty());
+    f->dm->Table1->cancel();
+}
+
+// A double click on an empty e-mail field offers addresses made from the name in the field's
+// lookup list; a filled field keeps its address.
+void TestFunktionsbereich::emailfeldDoppelklickSchlaegtVor()
+{
+    AufgezeichneteListe liste;
+    setNachschlagedienst(&liste);
+    f->adresse({{"Anrede", "Herr"}, {"VorName", "Karl"}, {"Name", "Bode"}, {"Internet", "www.bode.example"},
+                {"Email2", "karl@bode.example"}});
+    auto *email = f->widget<QLineEdit>(1, "H_Email");
+    QCOMPARE(email->toolTip(), QStringLiteral("DblKlick = Name"));
+    QTest::mouseDClick(email, Qt::LeftButton);
+    QCOMPARE(liste.feld, QStringLiteral("Email"));
+    const QStringList vorschlaege = zeilen(liste.datei);
+    QVERIFY(vorschlaege.size() > 3);
+    QCOMPARE(vorschlaege.mid(0, 3),
+             (QStringList{"k.b@bode.example\r", "k.bode@bode.example\r", "karl.bode@bode.example\r"}));
+    QVERIFY(vorschlaege.contains("info@bode.example\r"));
+
+    liste.feld.clear();
+    QTest::mouseDClick(f->widget<QLineEdit>(1, "H_Email2"), Qt::LeftButton);
+    QVERIFY(liste.feld.isEmpty());
+    QCOMPARE(f->dm->Table1->asString("Email2"), QStringLiteral("karl@bode.example"));
+}
+
+// The letters button offers the templates; the letter switches and the document modes of the
+// correspondence menu are one state.
+void TestFunktionsbereich::briefknopfUndDokumentmodus()
+{
+    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    auto *briefe = f->fenster->findChild<QToolButton *>("ToolButtonBriefe");
+    QVERIFY(briefe && briefe->menu());
+    QMetaObject::invokeMethod(briefe->menu(), "aboutToShow");
+    QStringList eintraege;
+    for (QAction *a : briefe->menu()->actions())
+        eintraege << a->text();
+    QVERIFY2(eintraege.contains("Vorlagen-Ordner öffnen"), qPrintable(eintraege.join("; ")));
+    QVERIFY(eintraege.contains("Weitere"));
+
+    Korrespondenz *k = f->fenster->findChild<Korrespondenz *>();
+    QVERIFY(k);
+    auto *leiste = fb().leiste();
+    leiste->findChild<QCheckBox *>("DOK3")->setChecked(true);
+    QCOMPARE(k->modus(), Dokumentmodus::PersoenlichZuHaenden);
+    leiste->findChild<QCheckBox *>("DOK1")->setChecked(true);
+    QCOMPARE(k->modus(), Dokumentmodus::Unpersoenlich);
+    QVERIFY(!leiste->zuHaenden()); // the modes exclude each other
+    k->setModus(Dokumentmodus::PersoenlichZuHaenden);
+    QVERIFY(leiste->zuHaenden());
+    QVERIFY(!leiste->unpersoenlich());
+    k->setModus(Dokumentmodus::Persoenlich);
+    QVERIFY(!leiste->zuHaenden());
+    QVERIFY(!leiste->unpersoenlich());
+}
+
+// Page 12 writes to the address itself until its further-address panel is opened; then to
+// the further address chosen there.
+void TestFunktionsbereich::weitereAdressenAufSeite12()
+{
+    const QString ferien = f->adresse({{"Anrede", "Herr"}, {"VorName", "Karl"}, {"Name", "Bode"},
+                                       {"Strasse", "Dünenweg 1"}, {"PLZ", "18225"}, {"Ort", "Kühlungsborn"}});
+    const QString bode = f->adresse({{"Anrede", "Herr"}, {"VorName", "Karl"}, {"Name", "Bode"},
+                                     {"Strasse", "Lindenweg 3"}, {"PLZ", "04109"}, {"Ort", "Leipzig"}});
+    f->gehe(bode);
+    f->fenster->seiteAnzeigen(3);
+    engine::DataSet &u = *f->dm->TableU;
+    u.append();
+    u.setString("ID_A", ferien);
+    u.setString("Bezeichnung", "Ferienhaus");
+    QVERIFY(f->dm->Posten(u));
+    f->folgen();
+
+    f->fenster->seiteAnzeigen(12);
+    f->folgen();
+    auto *knopf = f->widget<QPushButton>(12, "ButtonWeitereAdressen");
+    auto *panel = f->widget<QWidget>(12, "PanelWeitereAdressen");
+    QVERIFY(!panel->isVisible());
+    QVERIFY(fb().AdresseFuntion().anschrift.contains("Lindenweg 3"));
+    knopf->click();
+    QVERIFY(panel->isVisible());
+    QVERIFY(fb().schalter().weitereAdresseOffen);
+    QVERIFY2(fb().adressat().anschrift.contains("Dünenweg 1"), qPrintable(fb().adressat().anschrift));
+    QVERIFY(f->fenster->findChild<QPlainTextEdit *>("MemoAdresse")->toPlainText().contains("Kühlungsborn"));
+    knopf->click();
+    QVERIFY(!panel->isVisible());
+    QVERIFY(fb().adressat().anschrift.contains("Lindenweg 3"));
+    // The panel's switch counts only on page 12.
+    knopf->click();
+    f->fenster->seiteAnzeigen(1);
+    f->folgen();
+    QVERIFY(!fb().schalter().weitereAdresseOffen);
+}
+
 void TestFunktionsbereich::nachschlageknopfOeffnetSeineListe()
 {
     AufgezeichneteListe liste;
@@ -187,7 +319,8 @@ void TestFunktionsbereich::telefonknopfArmiertDieWahl()
     ini.writeString("Test", "disconnect", tmp.filePath("auflegen.txt") + " DISCONNECT");
     GeraetWaehlen("Telefon");
     platform::SettingsStore::writeString(f->dm->programmschluessel() + "\\System", "Logdatei", "J");
-    f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"Telefon", "0341 99"}, {"Handy", "+49 (171) 12 34"}});
+    BenutzerWertSchreiben("FortlaufendAnruf", "J");
+    const QString bode = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}, {"Telefon", "0341 99"}, {"Handy", "+49 (171) 12 34"}});
     fb().AdresseFuntion();
     auto *waehlen = f->fenster->findChild<QToolButton *>("ToolButtonTelefon");
     QVERIFY(waehlen->isEnabled());
@@ -206,6 +339,23 @@ void TestFunktionsbereich::telefonknopfArmiertDieWahl()
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(log.readAll()).contains(", Anruf: Handy +491711234\n"));
     platform::SettingsStore::writeString(f->dm->programmschluessel() + "\\System", "Logdatei", "N");
+
+    // With "FortlaufendAnruf" = "J" the call is a journal entry of the address, without a file.
+    engine::DataSet journal(f->dm->datenbankOrdner(), "adr_unter.db");
+    journal.open();
+    QVERIFY(journal.locate("ID_1", bode));
+    QCOMPARE(journal.asString("ID_U"), QStringLiteral("B"));
+    QVERIFY(journal.asString("Bezeichnung").startsWith("Anruf: Handy +491711234, "));
+    QCOMPARE(journal.asString("Sonstiges"), QString());
+    BenutzerWertSchreiben("FortlaufendAnruf", "N");
+    waehlen->click();
+    QTest::qWait(100);
+    journal.refresh();
+    int eintraege = 0;
+    for (journal.first(); !journal.eof(); journal.next())
+        eintraege += journal.asString("ID_1") == bode;
+    QCOMPARE(eintraege, 1);
+    BenutzerWertSchreiben("FortlaufendAnruf", QString());
 }
 
 void TestFunktionsbereich::adressatDerSeiten()

@@ -1,9 +1,11 @@
 #include "HauptfensterFixture.h"
 
+#include "DatenbankPfade.h"
 #include "DatensatzNavigator.h"
 #include "M_Operation.h"
 #include "M_Seiten.h"
 #include "Seiteninhalt.h"
+#include "Session.h"
 #include "TForm17.h"
 #include "TForm18.h"
 #include "AdressAuswahl.h"
@@ -28,6 +30,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <sqlite3.h>
 
 // The main window on a real database: pages, editing through the widgets, sub-records.
 class TestHauptfenster : public QObject
@@ -60,6 +63,7 @@ private slots:
     void ansprechpartnerEmail();
     void duplizieren();
     void loeschenGeteilterOrdnerBleibt();
+    void abgelehntesLoeschenBehaeltOrdner();
     void loeschenMehrererMitAuslassung();
     void editorDecodiertNurMitPasswort();
     void gesperrteNotizenBleiben_data();
@@ -446,6 +450,37 @@ void TestHauptfenster::loeschenGeteilterOrdnerBleibt()
     QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[ID_0] = '%1'").arg(b)), 1);
     QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[Satztyp] > '#'")), 1);
     QCOMPARE(f->fenster->aktuelleSeite(), 1);
+}
+
+// A delete that another program's lock refuses takes neither the person folder nor the
+// pictures: they go only with the record.
+void TestHauptfenster::abgelehntesLoeschenBehaeltOrdner()
+{
+    const QString id = f->adresse({{"Anrede", "Herr"}, {"Name", "Bode"}});
+    f->gehe(id);
+    const QString ordner = Personenordner(*f->dm->Table1);
+    const QString bild = AktuelleDatenbank().bilderOrdner + id + QStringLiteral(".jpg");
+    QVERIFY(QDir().mkpath(ordner) && QDir().mkpath(QFileInfo(bild).path()));
+    for (const QString &datei : {ordner + QStringLiteral("brief.txt"), bild}) {
+        QFile inhalt(datei);
+        QVERIFY(inhalt.open(QIODevice::WriteOnly));
+        inhalt.write("x");
+    }
+    sqlite3 *fremd = nullptr;
+    QCOMPARE(sqlite3_open((f->dm->datenbankOrdner() + f->haupt()).toUtf8().constData(), &fremd), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(fremd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int warten = engine::Session::instance().busyTimeoutMs();
+    engine::Session::instance().setBusyTimeoutMs(100);
+    const LoeschErgebnis ergebnis = AdressenLoeschen(*f->dm, {id}, true);
+    engine::Session::instance().setBusyTimeoutMs(warten);
+    sqlite3_close(fremd);
+    QVERIFY(ergebnis.geloescht.isEmpty());
+    QCOMPARE(f->saetze(f->haupt(), QStringLiteral("[ID_0] = '%1'").arg(id)), 1);
+    QVERIFY(QFile::exists(ordner + QStringLiteral("brief.txt")));
+    QVERIFY(QFile::exists(bild));
+    QVERIFY(AdressenLoeschen(*f->dm, {id}, true).geloescht == QStringList{id});
+    QVERIFY(!QDir(ordner).exists());
+    QVERIFY(!QFile::exists(bild));
 }
 
 void TestHauptfenster::loeschenMehrererMitAuslassung()

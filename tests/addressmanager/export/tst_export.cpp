@@ -1,6 +1,7 @@
 #include "M_Export.h"
 
 #include "fixtures_dm.h"
+#include "../../support/Bueroattrappe.h"
 
 #include "Clock.h"
 #include "DataSet.h"
@@ -44,19 +45,8 @@ void TestExport::initTestCase()
     // office file types of the export.
     const QString home = QDir::homePath();
     m_aufruf = home + QStringLiteral("/aufruf.txt");
-    const QString apps = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/");
-    QDir().mkpath(apps);
-    QFile eintrag(apps + QStringLiteral("velbrin-testcalc.desktop"));
-    QVERIFY(eintrag.open(QIODevice::WriteOnly));
-    eintrag.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Testcalc\nExec=%1 %2 --calc %U\n")
-                      .arg(QStringLiteral(ARGVSCHREIBER), m_aufruf)
-                      .toUtf8());
-    eintrag.close();
-    QFile zuordnung(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"));
-    QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME"));
-    QVERIFY(zuordnung.open(QIODevice::WriteOnly));
-    zuordnung.write("[Default Applications]\napplication/vnd.ms-excel=velbrin-testcalc.desktop\n"
-                    "application/vnd.oasis.opendocument.spreadsheet=velbrin-testcalc.desktop\n");
+    QVERIFY(BueroattrappeEinrichten(QStringLiteral(ARGVSCHREIBER), m_aufruf, QStringLiteral("--calc"),
+                                    {"application/vnd.ms-excel", "application/vnd.oasis.opendocument.spreadsheet"}));
 }
 
 void TestExport::init()

@@ -8,6 +8,8 @@
 #include "Umschlagdruck.h"
 #include "Umschlaggeometrie.h"
 
+#include <M_Operation.h>
+
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -261,6 +263,58 @@ private slots:
         QVERIFY(!v.namen().contains(EtikettVorgabeName()));
         f.beobachter.etikett = false;
         v.schliessen();
+    }
+
+    // The recipient is the addressee of the address page with the window's switches: a
+    // company gets the attention line and department only with "persönlich zu Händen".
+    void empfaengerMitZuHaenden()
+    {
+        f.gehe(f.adresse({{QStringLiteral("Anrede"), QStringLiteral("Firma")},
+                          {QStringLiteral("Name"), QStringLiteral("Müller GmbH")},
+                          {QStringLiteral("PE_Name"), QStringLiteral("Herr Hans Meier")},
+                          {QStringLiteral("PE_Abteilung"), QStringLiteral("Einkauf")},
+                          {QStringLiteral("Strasse"), QStringLiteral("Industriestr. 5")},
+                          {QStringLiteral("PLZ"), QStringLiteral("09111")},
+                          {QStringLiteral("Ort"), QStringLiteral("Chemnitz")}}));
+        AdressatSchalter schalter;
+        schalter.seite = 4; // the print always takes the address page
+        QCOMPARE(EmpfaengerSammeln(*f.dm, false, true, schalter),
+                 QStringList{QStringLiteral("Firma\r\nMüller GmbH\r\nIndustriestr. 5\r\n09111 Chemnitz")});
+        schalter.zuHaenden = true;
+        QCOMPARE(EmpfaengerSammeln(*f.dm, false, true, schalter),
+                 QStringList{QStringLiteral("Firma\r\nMüller GmbH\r\nz. Hd. Herrn Hans Meier\r\n-Einkauf-\r\n"
+                                            "Industriestr. 5\r\n09111 Chemnitz")});
+        QCOMPARE(EmpfaengerSammeln(*f.dm, false, false, schalter), QStringList{QString()});
+
+        Umschlagauftrag a = auftrag(1, false);
+        a.empfaenger = EmpfaengerSammeln(*f.dm, false, true, schalter);
+        const QString pdf = drucken(a, QStringLiteral("zuhaenden.pdf"), 1);
+        QVERIFY(!pdf.isEmpty());
+        const auto w = PdfWoerter(pdf);
+        const PdfWort firma = PdfWortSuchen(w, QStringLiteral("Firma"));
+        const PdfWort hd = PdfWortSuchen(w, QStringLiteral("Hd."));
+        PRUEFE_NAHE(firma.bereich.left(), 6 + EinheitenZuMm(273));
+        QVERIFY(hd.bereich.top() > firma.bereich.top());
+        f.gehe(ids.first());
+    }
+
+    // "Absenderzeile umbrechen" is also the shared user value "Brief_Absender_umbrechen":
+    // once set it wins over the dialog's own copy, and the dialog writes both.
+    void absenderUmbruchAusBenutzerwert()
+    {
+        const QString schluessel = f.dm->programmschluessel();
+        BenutzerWertSchreiben(QStringLiteral("Brief_Absender_umbrechen"), QString());
+        QCOMPARE(Umschlageinstellungen::lesen(schluessel).absenderUmbrechen(), true);
+        BenutzerWertSchreiben(QStringLiteral("Brief_Absender_umbrechen"), QStringLiteral("N"));
+        QCOMPARE(Umschlageinstellungen::lesen(schluessel).absenderUmbrechen(), false);
+        Umschlageinstellungen e;
+        e.cb[4] = true;
+        e.speichern(schluessel);
+        QCOMPARE(BenutzerWertLesen(QStringLiteral("Brief_Absender_umbrechen")), QStringLiteral("J"));
+        QCOMPARE(Umschlageinstellungen::lesen(schluessel).absenderUmbrechen(), true);
+        BenutzerWertSchreiben(QStringLiteral("Brief_Absender_umbrechen"), QStringLiteral("N"));
+        QCOMPARE(Umschlageinstellungen::lesen(schluessel).absenderUmbrechen(), false);
+        BenutzerWertSchreiben(QStringLiteral("Brief_Absender_umbrechen"), QString());
     }
 
 private:

@@ -5,9 +5,11 @@
 #include "Table.h"
 
 #include "SqliteConnection.h"
+#include "TableGroup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace engine;
@@ -70,6 +72,10 @@ private slots:
     void errorHandlerAbortCancelsTheChange();
     void uniqueFieldStepsOnWhenTaken_data();
     void uniqueFieldStepsOnWhenTaken();
+    void uniqueFieldSharedWithOtherFiles_data();
+    void uniqueFieldSharedWithOtherFiles();
+    void groupCarriesPostsOfSeveralFiles_data();
+    void groupCarriesPostsOfSeveralFiles();
     void textIsCutAndBlankIsNull();
     void typedValues();
     void postPlacesRecordInKeyOrder();
@@ -284,6 +290,116 @@ void DataSetTest::uniqueFieldStepsOnWhenTaken()
     QCOMPARE(data.asString(QStringLiteral("Name")), QStringLiteral("Neu"));
     QVERIFY(data.locate(QStringLiteral("ID_0"), QStringLiteral("3")));
     QCOMPARE(data.asString(QStringLiteral("Name")), QStringLiteral("Müller"));
+}
+
+void DataSetTest::uniqueFieldSharedWithOtherFiles_data()
+{
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("a group of its own") << false;
+    QTest::newRow("the group it takes part in") << true;
+}
+
+// A value taken in another file that shares the field counts as taken: the new record steps
+// on, checked while the post holds both files.
+void DataSetTest::uniqueFieldSharedWithOtherFiles()
+{
+    QFETCH(bool, joined);
+    QTemporaryDir dir;
+    const QString eigene = makeAddressTable(dir.path(), QStringLiteral("eigene.db"), {});
+    const QString andere = makeAddressTable(dir.path(), QStringLiteral("andere.db"),
+                                            {{QStringLiteral("X1"), QStringLiteral("A"), QString(), QStringLiteral("H")},
+                                             {QStringLiteral("X2"), QStringLiteral("B"), QString(), QStringLiteral("H")}});
+    DataSet data(dir.path(), QStringLiteral("eigene.db"));
+    data.open();
+    int n = 1;
+    data.setUniqueField(QStringLiteral("ID_0"), [&] { return QStringLiteral("X%1").arg(++n); }, {andere});
+    std::optional<TableGroup> group;
+    if (joined) {
+        group.emplace(eigene);
+        group->attach(QStringLiteral("a"), andere);
+        group->join(data);
+    }
+    data.append();
+    data.setString(QStringLiteral("ID_0"), QStringLiteral("X1"));
+    data.post();
+    QCOMPARE(data.asString(QStringLiteral("ID_0")), QStringLiteral("X3"));
+    if (group)
+        group->commit();
+    QCOMPARE(column(data, QStringLiteral("ID_0")), QStringLiteral("X3"));
+    QCOMPARE(rawName(andere, QStringLiteral("X1")), QStringLiteral("A"));
+}
+
+void DataSetTest::groupCarriesPostsOfSeveralFiles_data()
+{
+    QTest::addColumn<QString>("ende");
+    QTest::newRow("committed") << "commit";
+    QTest::newRow("rolled back") << "rollback";
+    QTest::newRow("a failed write") << "failure";
+}
+
+// Posts of data sets joined to a group are seen by them at once, by other programs only at
+// the commit, and not at all when the group rolls back or one of its writes failed.
+void DataSetTest::groupCarriesPostsOfSeveralFiles()
+{
+    QFETCH(QString, ende);
+    QTemporaryDir dir;
+    const QString haupt = makeAddressTable(dir.path(), QStringLiteral("haupt.db"), sampleRows());
+    const QString teile = makeAddressTable(dir.path(), QStringLiteral("teile.db"), {});
+    DataSet h(dir.path(), QStringLiteral("haupt.db"));
+    DataSet t(dir.path(), QStringLiteral("teile.db"));
+    // Another view of the main file that only reads, and reads the changed field first in the group.
+    DataSet leser(dir.path(), QStringLiteral("haupt.db"));
+    h.open();
+    t.open();
+    leser.open();
+    QVERIFY(leser.locate(QStringLiteral("ID_0"), QStringLiteral("3")));
+    {
+        TableGroup group(haupt);
+        group.attach(QStringLiteral("t"), teile);
+        group.join(h);
+        group.join(t);
+        group.join(leser);
+        QVERIFY(h.locate(QStringLiteral("ID_0"), QStringLiteral("3")));
+        h.edit();
+        h.setString(QStringLiteral("Ort"), QStringLiteral("Kiel"));
+        h.post();
+        t.append();
+        t.setString(QStringLiteral("ID_0"), QStringLiteral("3-1"));
+        t.setString(QStringLiteral("Name"), QStringLiteral("Teil"));
+        t.post();
+        QCOMPARE(t.recordCount(), 1);
+        QCOMPARE(h.asString(QStringLiteral("Ort")), QStringLiteral("Kiel"));
+        QCOMPARE(leser.asString(QStringLiteral("Ort")), QStringLiteral("Kiel"));
+        QCOMPARE(rawName(teile, QStringLiteral("3-1")), QStringLiteral("<missing>"));
+        if (ende == "failure") {
+            t.append();
+            t.setString(QStringLiteral("ID_0"), QStringLiteral("3-1")); // the key is taken
+            QVERIFY_THROWS_EXCEPTION(EngineError, t.post());
+            t.cancel();
+            t.append();
+            t.setString(QStringLiteral("ID_0"), QStringLiteral("3-2"));
+            QVERIFY_THROWS_EXCEPTION(EngineError, t.post()); // the group is done for
+            t.cancel();
+            QVERIFY_THROWS_EXCEPTION(EngineError, group.commit());
+        } else if (ende == "commit") {
+            group.commit();
+        }
+    }
+    const bool stored = ende == "commit";
+    QCOMPARE(rawName(teile, QStringLiteral("3-1")), stored ? QStringLiteral("Teil") : QStringLiteral("<missing>"));
+    DataSet fremd(dir.path(), QStringLiteral("haupt.db"));
+    fremd.open();
+    QVERIFY(fremd.locate(QStringLiteral("ID_0"), QStringLiteral("3")));
+    QCOMPARE(fremd.asString(QStringLiteral("Ort")), stored ? QStringLiteral("Kiel") : QStringLiteral("Köln"));
+    // The joined data sets show what is stored, and write on their own again.
+    QCOMPARE(t.recordCount(), stored ? 1 : 0);
+    QCOMPARE(h.asString(QStringLiteral("Ort")), stored ? QStringLiteral("Kiel") : QStringLiteral("Köln"));
+    QCOMPARE(leser.asString(QStringLiteral("Ort")), stored ? QStringLiteral("Kiel") : QStringLiteral("Köln"));
+    QVERIFY(!h.group() && !t.group());
+    t.append();
+    t.setString(QStringLiteral("ID_0"), QStringLiteral("4-1"));
+    t.post();
+    QCOMPARE(rawName(teile, QStringLiteral("4-1")), QStringLiteral("<NULL>"));
 }
 
 void DataSetTest::textIsCutAndBlankIsNull()
