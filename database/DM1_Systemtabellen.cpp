@@ -20,7 +20,8 @@ const QStringList kSystemtabellen = {
     QStringLiteral("S_Absender.DB"), QStringLiteral("S_Format.DB"), QStringLiteral("S_Bezirk.db"),
 };
 
-// Template format: "FELD<TAB>name<TAB>type", "SCHLUESSEL<TAB>fields", "DATEN<TAB>values...".
+// Template format: "FELD<TAB>name<TAB>type", "SCHLUESSEL<TAB>fields", "DATEN<TAB>values..."; a backslash
+// followed by "n" in a value stands for a line break (memo texts).
 bool ausVorlageAnlegen(const QString &vorlage, const QString &ziel)
 {
     QFile datei(vorlage);
@@ -57,7 +58,7 @@ bool ausVorlageAnlegen(const QString &vorlage, const QString &ziel)
         ds.append();
         for (int i = 0; i < werte.size() && i < felder.size(); ++i) {
             if (felder[i].type != engine::FieldType::AutoInc && !werte[i].isEmpty())
-                ds.setString(felder[i].name, werte[i]);
+                ds.setString(felder[i].name, QString(werte[i]).replace(QLatin1String("\\n"), QLatin1String("\n")));
         }
         ds.post();
     }

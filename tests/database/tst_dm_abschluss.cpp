@@ -406,6 +406,12 @@ void TestDmAbschluss::formatVorgabenUndSchalterZeilen()
     QCOMPARE(format.asString(QStringLiteral("K")), QStringLiteral("B"));
     QVERIFY(format.locate(QStringLiteral("Name"), QStringLiteral("Zweckform No. 3342   71 x 36")));
     QCOMPARE(format.asString(QStringLiteral("K")), QStringLiteral("E"));
+    // A memo of a shipped row keeps its line breaks.
+    engine::DataSet absender(SystemtabellenOrdner(), QStringLiteral("S_Absender.DB"));
+    absender.open();
+    QVERIFY(absender.locate(QStringLiteral("ID_0"), QStringLiteral("1")));
+    QCOMPARE(absender.asString(QStringLiteral("AB_Text_Brief")),
+             QStringLiteral("Ihr Firmenname\nMusterstraße 1\n12345 Musterstadt"));
     format.append();
     QCOMPARE(format.asString(QStringLiteral("Name")), QStringLiteral("Unbenannt"));
     QCOMPARE(format.asInteger(QStringLiteral("Spalten")), 1);
