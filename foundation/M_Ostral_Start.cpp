@@ -139,6 +139,20 @@ QString InstallationsMeldung(const QString &name)
         + QStringLiteral("damit diese sich für andere Programme registrieren kann.");
 }
 
+QString NeueGeschaeftsnummer(const QString &art, const QString &was)
+{
+    const QString name = QStringLiteral("Diderivovivuve");
+    if (ProgrammPfad(name).isEmpty()) {
+        platform::meldung(QStringLiteral("Das Programm für fortlaufende Geschäftsnummern \"%1\" ist nicht installiert; %2 "
+                                         "kann daher nicht erzeugt werden.\n\n")
+                                  .arg(name, was)
+                              + InstallationsMeldung(name),
+                          platform::MessageKind::Information);
+        return {};
+    }
+    return GeschwisterAufrufen(name, {art}).trimmed();
+}
+
 bool GeschwisterStarten(const QString &name, const QStringList &argumente)
 {
     if (losgeloestStarten(startPfad(name), argumente))

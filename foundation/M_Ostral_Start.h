@@ -38,6 +38,11 @@ bool GeschwisterStarten(const QString &name, const QStringList &argumente = {});
 // "Fehler bei Programmausführung!" when it cannot be started.
 QString GeschwisterAufrufen(const QString &name, const QStringList &argumente = {});
 
+// A new number of the business-number program "Diderivovivuve" of a kind ("Ku" customer number,
+// "Au" order number); empty when the user cancelled. When the program is not installed the user
+// is told that `was` (e.g. "eine neue Kundennummer") cannot be made, and the result is empty.
+QString NeueGeschaeftsnummer(const QString &art, const QString &was);
+
 // The hand-over value, re-read from the settings store at every access.
 void UebergabeSchreiben(const QString &wert);
 QString UebergabeLesen();

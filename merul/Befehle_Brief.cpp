@@ -1,10 +1,11 @@
 #include "Befehle_Brief.h"
-#include "Fehlerausgabe.h"
+#include "Sitzung.h"
 
 #include <Adressatdaten.h>
 #include <Briefe.h>
 #include <DM1.h>
 #include <DataSet.h>
+#include <Listenlauf.h>
 #include <M_Email.h>
 #include <MailClient.h>
 #include <SatzKopie.h>
@@ -18,45 +19,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// The database of `tabelle` opened as the main window opens it.
-struct Briefsitzung {
-    Fehlerausgabe antwort;
-    TDM dm;
-    bool offen = false;
-
-    Briefsitzung(const QString &tabelle, QTextStream &fehler)
-        : antwort(fehler)
-    {
-        platform::setUserInteraction(&antwort);
-        const QFileInfo info(tabelle);
-        if (!info.isFile()) {
-            fehler << "Tabelle nicht gefunden: " << tabelle << '\n';
-            return;
-        }
-        dm.setAktuelleDatenbank(info.absolutePath() + QLatin1Char('/'), info.fileName());
-        dm.TableOpen(false);
-        offen = dm.AlleOpen();
-        if (!offen)
-            fehler << "Die Datenbank konnte nicht geöffnet werden.\n";
-    }
-    ~Briefsitzung()
-    {
-        dm.TabellenClose();
-        platform::setUserInteraction(nullptr);
-    }
-
-    bool aufAdresse(const QString &id, int seite, QTextStream &fehler)
-    {
-        dm.setAktuelleSeite(seite);
-        if (!dm.Table1->locate(QStringLiteral("ID_0"), id)) {
-            fehler << "Kein Datensatz mit ID_0 " << id << '\n';
-            return false;
-        }
-        dm.ScrollEnde(); // the detail views follow at once
-        return true;
-    }
-};
 
 int brief(const QStringList &a, QTextStream &aus, QTextStream &fehler)
 {
@@ -75,13 +37,16 @@ int brief(const QStringList &a, QTextStream &aus, QTextStream &fehler)
         fehler << "Der Ordner für " << ziel << " existiert nicht.\n";
         return 1;
     }
-    Briefsitzung s(a[0], fehler);
-    if (!s.offen || !s.aufAdresse(a[1], seite, fehler))
+    Sitzung s(a[0], fehler, false);
+    if (!s.oeffnen(fehler))
+        return 1;
+    s.dm->setAktuelleSeite(seite);
+    if (!s.aufHauptsatz(a[1], fehler))
         return 1;
     Briefumgebung u;
     u.seite = seite;
     u.dokumentordner = QFileInfo(ziel).absolutePath() + QLatin1Char('/'); // an order folder fills order values
-    const QString datei = BriefSchreiben(s.dm, vorlage, AdressatAusDatensatz(s.dm, seite, u.modus), u, ziel);
+    const QString datei = BriefSchreiben(*s.dm, vorlage, AdressatAusDatensatz(*s.dm, seite, u.modus), u, ziel);
     if (datei.isEmpty())
         return 1;
     aus << datei << '\n';
@@ -90,16 +55,16 @@ int brief(const QStringList &a, QTextStream &aus, QTextStream &fehler)
 
 int mailto(const QStringList &a, QTextStream &aus, QTextStream &fehler)
 {
-    Briefsitzung s(a[0], fehler);
-    if (!s.offen || !s.aufAdresse(a[1], 1, fehler))
+    Sitzung s(a[0], fehler, false);
+    if (!s.oeffnen(fehler) || !s.aufHauptsatz(a[1], fehler))
         return 1;
-    const Adressatdaten adressat = AdressatAusDatensatz(s.dm, 1, Dokumentmodus::Persoenlich);
+    const Adressatdaten adressat = AdressatAusDatensatz(*s.dm, 1, Dokumentmodus::Persoenlich);
     if (adressat.email.isEmpty()) {
         fehler << "Die Adresse " << a[1] << " hat keine E-Mail-Adresse.\n";
         return 1;
     }
     const platform::MailMessage m = EmailNachricht({adressat.email}, adressat.emailanrede,
-                                                   SatzKopie(*s.dm.Table_Absender), Emaileinstellungen::lesen());
+                                                   SatzKopie(*s.dm->Table_Absender), Emaileinstellungen::lesen());
     aus << QString::fromLatin1(platform::mailtoUrl(m).toEncoded()) << '\n';
     return 0;
 }
@@ -121,22 +86,25 @@ int serienbrief(const QStringList &a, QTextStream &aus, QTextStream &fehler)
         fehler << "Aufruf: merul serienbrief TABELLE ORDNER [--liste NAME]\n";
         return 2;
     }
-    Briefsitzung s(rest[0], fehler);
-    if (!s.offen)
+    Sitzung s(rest[0], fehler, false);
+    if (!s.oeffnen(fehler))
         return 1;
-    if (!liste.isEmpty()) {
+    Listenlauf lauf(*s.dm);
+    if (liste.isEmpty()) {
+        lauf.FilterEIN(0); // the list the window starts with
+    } else {
         // A stored list of the database's lists folder, named with or without ".db".
         QString datei = AktuelleDatenbank().listenOrdner + liste;
         if (!QFileInfo(datei).isFile())
             datei += QStringLiteral(".db");
-        if (liste.contains(u'/') || !s.dm.ListeLaden(datei)) {
+        if (liste.contains(u'/') || !s.dm->ListeLaden(datei)) {
             fehler << "Keine gespeicherte Liste \"" << liste << "\" in " << AktuelleDatenbank().listenOrdner << '\n';
             return 1;
         }
     }
     // The work table of this run stays private, so that the window's export is not replaced.
     QTemporaryDir arbeit;
-    const Seriendruckergebnis e = SeriendruckDerListe(s.dm, QFileInfo(rest[1]).absoluteFilePath(), false,
+    const Seriendruckergebnis e = SeriendruckDerListe(*s.dm, QFileInfo(rest[1]).absoluteFilePath(), false,
                                                       arbeit.filePath(QStringLiteral("export.db")));
     if (e.saetze == 0) {
         fehler << "Die Liste enthält keine Adressen; es wurde nichts geschrieben.\n";

@@ -2,6 +2,8 @@
 
 // The database of a command, opened through the data module as the main window opens it.
 
+#include "Fehlerausgabe.h"
+
 #include <DM1.h>
 #include <DataSet.h>
 #include <UserInteraction.h>
@@ -10,36 +12,6 @@
 #include <QTextStream>
 
 #include <memory>
-
-// Questions of the data module on the command line: every message goes to the error stream;
-// confirmations are answered with OK only when the caller allowed it.
-class KommandozeilenAntwort : public platform::ScriptedInteraction
-{
-public:
-    KommandozeilenAntwort(QTextStream &fehler, bool bestaetigen)
-        : m_fehler(fehler)
-        , m_bestaetigen(bestaetigen)
-    {
-    }
-
-    platform::Button message(const QString &text, platform::MessageKind kind, platform::Buttons buttons,
-                             const QString &title) override
-    {
-        m_fehler << QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
-        m_fehler.flush();
-        if (kind == platform::MessageKind::Confirmation && !m_bestaetigen) {
-            if (buttons.testFlag(platform::Button::Cancel))
-                return platform::Button::Cancel;
-            if (buttons.testFlag(platform::Button::No))
-                return platform::Button::No;
-        }
-        return ScriptedInteraction::message(text, kind, buttons, title);
-    }
-
-private:
-    QTextStream &m_fehler;
-    bool m_bestaetigen;
-};
 
 // The data module with the database of `tabelle` opened, or null after telling why not.
 struct Sitzung {

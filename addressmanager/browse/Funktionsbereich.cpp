@@ -6,6 +6,7 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "DatenbankPfade.h"
+#include "Emailbefehle.h"
 #include "FeldBindung.h"
 #include "Feldfunktionsknoepfe.h"
 #include "Funktionsleiste.h"
@@ -31,6 +32,7 @@
 #include "TFormMR.h"
 #include "TextFile.h"
 #include "UserInteraction.h"
+#include "Weblinks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,15 +67,6 @@ bool hatSatz(const DataSet &ds)
     return ds.isActive() && (!ds.isEmpty() || ds.isEditing());
 }
 
-// A value written into the record by a double click, shown at once in its control.
-void feldZeigen(QWidget *w, const QString &text)
-{
-    if (auto *zeile = qobject_cast<QLineEdit *>(w); zeile && zeile->text() != text)
-        zeile->setText(text);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(w); memo && memo->toPlainText() != text)
-        memo->setPlainText(text);
-}
-
 // The e-mail fields whose double click offers addresses made from the name.
 bool istEmailNamensfeld(const QWidget *w)
 {
@@ -85,6 +78,7 @@ QString feldname(const QWidget *feld)
 {
     return feld->objectName().section(u'_', 1);
 }
+
 } // namespace
 
 Funktionsbereich::Funktionsbereich(TFormMR &fenster)
@@ -144,8 +138,9 @@ void Funktionsbereich::leisteAufbauen()
         m_fenster.addDockWidget(Qt::RightDockWidgetArea, m_dock);
     }
     connect(m_leiste, &Funktionsleiste::briefschalterGeaendert, this, [this] { AdresseFuntion(); });
-    connect(m_leiste, &Funktionsleiste::emailGeklickt, this, [this] { LinkOeffnen(m_adressat.email); });
-    connect(m_leiste, &Funktionsleiste::internetGeklickt, this, [this] { LinkOeffnen(m_adressat.internet); });
+    connect(m_leiste, &Funktionsleiste::emailGeklickt, this,
+            [this] { EmailStarten(m_fenster.dm(), m_adressat.email, m_adressat.emailanrede); });
+    connect(m_leiste, &Funktionsleiste::internetGeklickt, this, [this] { LinkOhnePasswortOeffnen(m_adressat.internet); });
     connect(m_leiste, &Funktionsleiste::webdienstGewaehlt, this, &Funktionsbereich::webdienstOeffnen);
     connect(m_leiste, &Funktionsleiste::telefonGeklickt, this, &Funktionsbereich::telefonWaehlen);
     connect(m_leiste, &Funktionsleiste::auflegenGeklickt, this, &Funktionsbereich::auflegen);
@@ -389,10 +384,15 @@ void Funktionsbereich::N_Tabelle_Open(const Feldknopf &knopf, QWidget *feldWidge
         break;
     }
     case Email:
+        // A new message with subject, salutation and signature, logged like every e-mail.
+        if (!wert.isEmpty())
+            EmailStarten(m_fenster.dm(), EmailEmpfaenger(wert, SatzKopie(ds), Emaileinstellungen::lesen().thunderbird),
+                         m_adressat.emailanrede);
+        break;
     case Internet:
     case Link:
         if (!wert.isEmpty())
-            LinkOeffnen(wert);
+            LinkOhnePasswortOeffnen(wert);
         break;
     case Wkn: {
         const MerulProEinstellungen e = MerulProEinstellungenLesen(m_fenster.dm().programmschluessel());
@@ -546,15 +546,7 @@ DataSet *Funktionsbereich::adressquelle() const
 
 bool Funktionsbereich::KundennummerErzeugen()
 {
-    const QString name = QStringLiteral("Diderivovivuve");
-    if (ProgrammPfad(name).isEmpty()) {
-        platform::meldung(QStringLiteral("Das Programm für fortlaufende Geschäftsnummern \"Diderivovivuve\" ist nicht "
-                                         "installiert; eine neue Kundennummer kann daher nicht erzeugt werden.\n\n")
-                              + InstallationsMeldung(name),
-                          platform::MessageKind::Information);
-        return false;
-    }
-    const QString nummer = GeschwisterAufrufen(name, {QStringLiteral("Ku")}).trimmed();
+    const QString nummer = NeueGeschaeftsnummer(QStringLiteral("Ku"), QStringLiteral("eine neue Kundennummer"));
     DataSet &ds = *adressquelle();
     if (nummer.isEmpty() || !ds.isActive())
         return false;
@@ -652,6 +644,24 @@ void Funktionsbereich::beenden()
 
 // ---- double clicks --------------------------------------------------------------------------
 
+namespace {
+
+// Writing the record does not repaint its bound field: the value is shown with the cursor at its
+// end, where the user goes on typing.
+void feldZeigen(QWidget *w, const QString &text)
+{
+    if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
+        zeile->setText(text);
+        zeile->setCursorPosition(text.size());
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+        if (memo->toPlainText() != text)
+            memo->setPlainText(text);
+        memo->moveCursor(QTextCursor::End);
+    }
+}
+
+} // namespace
+
 bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt == m_leiste->anredeEdit() && ereignis->type() == QEvent::FocusOut && m_anredeQuelle) {
@@ -688,8 +698,6 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
         Bearbeiten(ds);
         ds.setString(feld, text + (text.endsWith(u' ') ? QStringLiteral("Straße ") : QStringLiteral("straße ")));
         feldZeigen(w, ds.asString(feld));
-        if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
-            memo->moveCursor(QTextCursor::End);
         return true;
     }
     if (feld == u"OrdnerNr") {
@@ -701,10 +709,8 @@ bool Funktionsbereich::eventFilter(QObject *objekt, QEvent *ereignis)
     // An empty web, account or FTP field gets the start of an address.
     if (ds.asString(feld).trimmed().isEmpty()) {
         Bearbeiten(ds);
-        ds.setString(feld, feld.contains(QStringLiteral("FTP_")) ? QStringLiteral("ftp://www.") : QStringLiteral("http://www."));
+        ds.setString(feld, Linkvorgabe(feld));
         feldZeigen(w, ds.asString(feld));
-        if (auto *zeile = qobject_cast<QLineEdit *>(w))
-            zeile->setCursorPosition(zeile->text().size());
         return true;
     }
     return false;

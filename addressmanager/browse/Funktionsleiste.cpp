@@ -58,10 +58,10 @@ Funktionsleiste::Funktionsleiste(QWidget *parent)
     connect(m_geraet, &QComboBox::textActivated, this, &Funktionsleiste::geraetGewaehlt);
 
     m_unpersoenlich = new QCheckBox(QStringLiteral("Unpersönlich"), this);
-    m_unpersoenlich->setObjectName(QStringLiteral("DOK1"));
+    m_unpersoenlich->setObjectName(QStringLiteral("CheckBoxUnpersoenlich"));
     m_unpersoenlich->setToolTip(QStringLiteral("Dokument ohne persönliche Anrede"));
     m_zuHaenden = new QCheckBox(QStringLiteral("persönlich zu Händen"), this);
-    m_zuHaenden->setObjectName(QStringLiteral("DOK3"));
+    m_zuHaenden->setObjectName(QStringLiteral("CheckBoxZuHaenden"));
     m_zuHaenden->setToolTip(QStringLiteral("Anschrift mit Ansprechpartner (z. Hd.)"));
     spalte->addWidget(m_unpersoenlich);
     spalte->addWidget(m_zuHaenden);
@@ -108,15 +108,10 @@ bool Funktionsleiste::unpersoenlich() const
 
 void Funktionsleiste::setBriefschalter(bool unpersoenlich, bool zuHaenden)
 {
-    if (unpersoenlich == m_unpersoenlich->isChecked() && zuHaenden == m_zuHaenden->isChecked())
-        return;
-    {
-        const QSignalBlocker still1(m_unpersoenlich);
-        const QSignalBlocker still2(m_zuHaenden);
-        m_unpersoenlich->setChecked(unpersoenlich);
-        m_zuHaenden->setChecked(zuHaenden);
-    }
-    emit briefschalterGeaendert();
+    const QSignalBlocker u(m_unpersoenlich);
+    const QSignalBlocker z(m_zuHaenden);
+    m_unpersoenlich->setChecked(unpersoenlich);
+    m_zuHaenden->setChecked(zuHaenden);
 }
 
 void Funktionsleiste::setWebdienste(const QStringList &namen, const QString &gezeigt)

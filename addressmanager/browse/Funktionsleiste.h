@@ -25,7 +25,7 @@ public:
 
     bool zuHaenden() const;
     bool unpersoenlich() const;
-    // Sets both letter switches at once; briefschalterGeaendert follows once when one changed.
+    // Sets both letter switches without reporting a change.
     void setBriefschalter(bool unpersoenlich, bool zuHaenden);
 
     // The services of the web-service menu and the one shown on the button.

@@ -55,7 +55,7 @@ TFormMR::TFormMR(TDM &dm, QWidget *parent)
     if (m_dm.AlleOpen())
         m_listenbereich->datenbankGeoeffnet();
     m_funktionen = new Funktionsbereich(*this);
-    briefknopfVerbinden();
+    korrespondenzVerbinden();
     EinstellungenImmer();
 }
 

@@ -305,7 +305,7 @@ private:
     void datensatzEditor(engine::DataSet *quelle, int gruppe);
     void optionenMenueAufbauen();
     void korrespondenzAufbauen();
-    void briefknopfVerbinden();
+    void korrespondenzVerbinden();
     void druckMenueAufbauen();
     bool untersatzGesperrt(const engine::DataSet &ds) const;
 

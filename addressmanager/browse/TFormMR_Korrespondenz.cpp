@@ -1,5 +1,5 @@
 // The correspondence commands in the main window: menu, tool bar, page 12's document list and
-// the double click that starts an empty web, account or FTP field.
+// the double click on the sender text.
 
 #include "TFormMR.h"
 
@@ -11,11 +11,9 @@
 #include "Seitenpanel.h"
 #include "TFormAbsender.h"
 #include "TFrameDokumente.h"
-#include "Weblinks.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QMenuBar>
@@ -24,41 +22,6 @@
 #include <functional>
 
 namespace {
-
-// A double click on an empty link field puts the record into edit mode with "http://www." (or
-// "ftp://www.") in the field.
-class Linkfeldklick : public QObject
-{
-public:
-    Linkfeldklick(TDM &dm, QObject *eltern) : QObject(eltern), m_dm(dm) {}
-
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
-    {
-        auto *feld = qobject_cast<QLineEdit *>(objekt);
-        if (ereignis->type() != QEvent::MouseButtonDblClick || !feld || !feld->text().trimmed().isEmpty()
-            || feld->isReadOnly())
-            return false;
-        const QString name = feld->objectName();
-        const QString kuerzel = name.section(u'_', 0, 0);
-        const QString feldname = name.section(u'_', 1);
-        for (Feldquelle q : {Feldquelle::Haupt, Feldquelle::Unter, Feldquelle::Link}) {
-            if (QuellenKuerzel(q) != kuerzel)
-                continue;
-            engine::DataSet *ds = Seitenpanel::datensatzFuer(m_dm, q);
-            if (!ds || !ds->isActive() || (ds->isEmpty() && !ds->isEditing()) || !ds->hasField(feldname))
-                return false;
-            if (!ds->isEditing())
-                ds->edit();
-            ds->setString(feldname, Linkvorgabe(feldname));
-            feld->setText(ds->asString(feldname));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    TDM &m_dm;
-};
 
 // Runs an action on a double click.
 class Doppelklick : public QObject
@@ -100,33 +63,36 @@ void TFormMR::korrespondenzAufbauen()
             new Doppelklick([this] { m_korrespondenz->absenderFenster()->umschalten(); }, absender));
         absender->setToolTip(QStringLiteral("Absender der Briefe (Doppelklick: Absender wechseln)"));
     }
-
-    auto *klick = new Linkfeldklick(m_dm, this);
-    static const QStringList linkfelder = {QStringLiteral("Internet"), QStringLiteral("Account_Server"),
-                                           QStringLiteral("My_Link"), QStringLiteral("FTP_Server")};
-    for (int seite = 1; seite <= 15; ++seite) {
-        for (QLineEdit *feld : m_panel[seite]->findChildren<QLineEdit *>()) {
-            const QString name = feld->objectName().section(u'_', 1);
-            if (linkfelder.contains(name) || feld->toolTip().startsWith(QLatin1String("DblKlick = http://www.")))
-                feld->installEventFilter(klick);
-        }
-    }
 }
 
-// The function tool bar's letters button and letter switches are the document modes.
-void TFormMR::briefknopfVerbinden()
+// The letter switches of the function bar and the document modes are one setting: a mode chosen
+// in either place shows in both, and the addressee follows it. The bar's letters button offers
+// the templates of the correspondence menu.
+void TFormMR::korrespondenzVerbinden()
 {
-    Funktionsleiste *leiste = m_funktionen ? m_funktionen->leiste() : nullptr;
-    if (!leiste || !m_korrespondenz)
-        return;
+    Funktionsleiste *leiste = m_funktionen->leiste();
     connect(leiste, &Funktionsleiste::briefmenueOeffnen, m_korrespondenz,
             [this](QMenu *menue) { m_korrespondenz->VorlagenMenueFuellen(menue); });
-    connect(leiste, &Funktionsleiste::briefschalterGeaendert, m_korrespondenz, [this, leiste] {
-        m_korrespondenz->setModus(leiste->unpersoenlich() ? Dokumentmodus::Unpersoenlich
-                                  : leiste->zuHaenden() ? Dokumentmodus::PersoenlichZuHaenden
-                                                        : Dokumentmodus::Persoenlich);
-    });
-    m_korrespondenz->modusGeaendert = [leiste](Dokumentmodus modus) {
+    m_korrespondenz->schalter = [this] { return m_funktionen->schalter(); };
+    const auto zeigen = [this, leiste](Dokumentmodus modus) {
         leiste->setBriefschalter(modus == Dokumentmodus::Unpersoenlich, modus == Dokumentmodus::PersoenlichZuHaenden);
+        m_funktionen->AdresseFuntion();
     };
+    connect(m_korrespondenz, &Korrespondenz::modusGeaendert, this, zeigen);
+    connect(leiste, &Funktionsleiste::briefschalterGeaendert, this, [this, leiste, zeigen] {
+        const bool unpersoenlich = leiste->unpersoenlich();
+        const bool zuHaenden = leiste->zuHaenden();
+        Dokumentmodus modus = Dokumentmodus::Persoenlich;
+        if (unpersoenlich && zuHaenden) // the switch just ticked wins
+            modus = m_korrespondenz->modus() == Dokumentmodus::Unpersoenlich ? Dokumentmodus::PersoenlichZuHaenden
+                                                                              : Dokumentmodus::Unpersoenlich;
+        else if (unpersoenlich)
+            modus = Dokumentmodus::Unpersoenlich;
+        else if (zuHaenden)
+            modus = Dokumentmodus::PersoenlichZuHaenden;
+        m_korrespondenz->setModus(modus);
+        zeigen(modus);
+    });
+    zeigen(m_korrespondenz->modus());
 }
+

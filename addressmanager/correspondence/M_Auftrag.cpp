@@ -148,13 +148,5 @@ int AnredezeileIndex(const Textfelder &werte)
 
 QString NeueAuftragsnummer()
 {
-    const QString programm = QStringLiteral("Diderivovivuve");
-    if (ProgrammPfad(programm).isEmpty()) {
-        platform::frage(QStringLiteral("Das Programm für Geschäftsnummern \"%1\" ist nicht installiert. Eine neue "
-                                       "Auftragsnummer kann nicht vergeben werden; bitte geben Sie die Nummer selbst ein.")
-                            .arg(programm),
-                        MessageKind::Information, Button::Ok);
-        return {};
-    }
-    return GeschwisterAufrufen(programm, {QStringLiteral("Au")}).trimmed();
+    return NeueGeschaeftsnummer(QStringLiteral("Au"), QStringLiteral("eine neue Auftragsnummer"));
 }

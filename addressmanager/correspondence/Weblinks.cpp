@@ -1,6 +1,7 @@
 #include "Weblinks.h"
 
 #include "M_Operation.h"
+#include "UserInteraction.h"
 
 #include <QUrl>
 
@@ -11,6 +12,9 @@ bool LinkOhnePasswortOeffnen(const QString &link)
     if (url.isValid() && !url.scheme().isEmpty() && !url.password().isEmpty()) {
         url.setPassword(QString());
         LinkOeffnen(url.toString());
+        platform::meldung(QStringLiteral("Die Adresse wurde ohne das darin gespeicherte Passwort geöffnet: andere "
+                                         "Benutzer dieses Rechners können die Adressen laufender Programme sehen. "
+                                         "Geben Sie das Passwort ein, wenn danach gefragt wird."));
         return true;
     }
     LinkOeffnen(text);

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(brief.aus.trimmed(), ziel);
         const bool odt = art == QLatin1String("odt");
         QCOMPARE(odt ? OdtAbsaetze(ziel, "content.xml") : DocxAbsaetze(ziel, "word/document.xml"),
-                 (QStringList{"Frau Dr. Anna Müller", "Hauptstr. 1 & 2", "Sehr geehrte Frau Dr. Müller,"}));
+                 (QStringList{"Frau Dr.", "Anna Müller", "Sehr geehrte Frau Dr. Müller,"}));
         QCOMPARE(odt ? OdtAbsaetze(ziel, "styles.xml")
                      : DocxAbsaetze(ziel, "word/header1.xml") + DocxAbsaetze(ziel, "word/footer1.xml"),
                  (QStringList{"Kunde K<17>", "Köln"}));
@@ -119,6 +119,8 @@ private slots:
 
     void serienbrief()
     {
+        // A further address (record kind "L") is not in the list the window starts with.
+        QCOMPARE(merul({"anlegen", m_tabelle, "Satztyp=L", "Name=Weitere Anschrift"}).status, 0);
         const QString ordner = pfad("Serien druck");
         const Lauf l = merul({"serienbrief", m_tabelle, ordner});
         QCOMPARE(l.status, 0);
@@ -131,6 +133,7 @@ private slots:
         QVERIFY(text.contains("K<17>;Frau;Dr.;Anna;Müller;;Hauptstr. 1 & 2;50667;Köln;"));
         QVERIFY(text.contains(";Herr;;Karl;\"Bode; Sohn\";"));
         QCOMPARE(text.count("\r\n"), 3);
+        QVERIFY(!text.contains("Weitere Anschrift"));
         QVERIFY(QFileInfo::exists(ordner + "/seriendruck.odb"));
         QVERIFY(QFileInfo::exists(ordner + "/Serienbrief.odt"));
 

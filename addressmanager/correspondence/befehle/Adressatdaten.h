@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Adressat.h"
+#include "Adressatquellen.h"
 #include "Dokumentmodus.h"
 #include "Satzwerte.h"
 
@@ -17,7 +19,12 @@ struct Adressatdaten {
     bool link = false;      // satz is the linked address
 };
 
-// The addressee from the data module's records alone: the main record, or on the pages 3 to 8
-// the linked address when the page has one; the address text is its name line and address
-// block; the salutations are its stored ones ("TextUnPers" in the impersonal mode).
+// The switches of the addressee in a document mode: "Unpersönlich" and "persönlich zu Händen".
+void ModusEinstellen(AdressatSchalter &schalter, Dokumentmodus modus);
+Dokumentmodus ModusVon(const AdressatSchalter &schalter);
+
+// The addressee of the page (the address function over the data module's records) with the
+// record its address comes from: the linked address where the page takes the address from it,
+// else the main record.
+Adressatdaten AdressatAusDatensatz(TDM &dm, const AdressatSchalter &schalter);
 Adressatdaten AdressatAusDatensatz(TDM &dm, int seite, Dokumentmodus modus);

@@ -3,7 +3,7 @@
 #include "DM1.h"
 #include "DataSet.h"
 #include "EngineError.h"
-#include "Listenkopie.h"
+#include "M_Export.h"
 #include "M_LogDatei.h"
 #include "MailClient.h"
 #include "SatzKopie.h"
@@ -87,7 +87,7 @@ QStringList Spaltenwerte(const QString &tabellenDatei, const QString &feld)
 
 int SerienEmailDerListe(TDM &dm, const QString &feld, int n, const QString &emailanrede, const QString &arbeitstabelle)
 {
-    if (ListeKopieren(dm, arbeitstabelle, false) <= 0)
+    if (ListenExport(dm, arbeitstabelle, false) <= 0)
         return 0;
     return SerienEmailStarten(dm, Spaltenwerte(arbeitstabelle, feld), n, emailanrede);
 }

@@ -2,7 +2,7 @@
 
 #include "DataSet.h"
 #include "EngineError.h"
-#include "Listenkopie.h"
+#include "M_Export.h"
 #include "M_Operation.h"
 #include "TextFile.h"
 #include "UserInteraction.h"
@@ -126,7 +126,7 @@ Seriendruckergebnis SeriendruckSchreiben(engine::DataSet &quelle, const QString 
 Seriendruckergebnis SeriendruckDerListe(TDM &dm, const QString &ordner, bool einzeln, const QString &arbeitstabelle)
 {
     Seriendruckergebnis e;
-    if (ListeKopieren(dm, arbeitstabelle, einzeln) <= 0) {
+    if (ListenExport(dm, arbeitstabelle, einzeln) <= 0) {
         e.saetze = 0;
         return e;
     }

@@ -1,5 +1,6 @@
 #include "Korrespondenz.h"
 
+#include "Oeffnen.h"
 #include "Briefe.h"
 #include "DM1.h"
 #include "DataSet.h"
@@ -29,7 +30,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -96,9 +96,20 @@ QString Korrespondenz::vorlagenordner() const
     return VorlagenOrdner();
 }
 
+AdressatSchalter Korrespondenz::adressatSchalter() const
+{
+    AdressatSchalter s;
+    if (schalter)
+        s = schalter();
+    else
+        s.seite = seite ? seite() : 1;
+    ModusEinstellen(s, m_modus);
+    return s;
+}
+
 Adressatdaten Korrespondenz::adressat() const
 {
-    return AdressatAusDatensatz(m_dm, seite ? seite() : 1, m_modus);
+    return AdressatAusDatensatz(m_dm, adressatSchalter());
 }
 
 // --- menus and tool bar ----------------------------------------------------------------------
@@ -113,15 +124,18 @@ void Korrespondenz::menueAufbauen()
     connect(vorlagen, &QMenu::aboutToShow, this, [this, vorlagen] { VorlagenMenueFuellen(vorlagen); });
     m_standardDokument = m_menue->addAction(QString(), this, [this] { Standarddokument(); });
     m_standardDokument->setObjectName(QStringLiteral("ActionStandardDokument"));
-    m_menue->addAction(QStringLiteral("Vorlagen-Ordner öffnen"), this, [this] { VorlagenordnerOeffnen(); });
-    m_menue->addAction(QStringLiteral("Absender wechseln"), this, [this] { absenderFenster()->umschalten(); });
+    m_menue->addAction(QStringLiteral("&Vorlagen-Ordner öffnen"), this, [this] { VorlagenordnerOeffnen(); });
+    m_menue->addAction(QStringLiteral("&Absender wechseln"), this, [this] { absenderFenster()->umschalten(); });
     m_menue->addSeparator();
 
     m_modi = new QActionGroup(this);
     const std::array<Dokumentmodus, 3> modi = {Dokumentmodus::Unpersoenlich, Dokumentmodus::Persoenlich,
                                                Dokumentmodus::PersoenlichZuHaenden};
     for (int i = 0; i < 3; ++i) {
-        QAction *a = m_menue->addAction(Modustexte(modi[i]).beschriftung);
+        static const std::array<QString, 3> mnemonisch = {QStringLiteral("&Unpersönl."), QStringLiteral("&Persönl."),
+                                                         QStringLiteral("Persönl. &z.Hd.")};
+        QAction *a = m_menue->addAction(mnemonisch[i]);
+        a->setIconText(Modustexte(modi[i]).beschriftung);
         a->setObjectName(QStringLiteral("DOK%1").arg(i + 1));
         a->setCheckable(true);
         m_modi->addAction(a);
@@ -130,23 +144,23 @@ void Korrespondenz::menueAufbauen()
         m_modusAktion[i] = a;
     }
     m_menue->addSeparator();
-    m_menue->addAction(QStringLiteral("Seriendruck der Liste"), this, [this] { Seriendruck(false); });
-    m_menue->addAction(QStringLiteral("Seriendokument für Adresse"), this, [this] { Seriendruck(true); });
-    m_menue->addAction(QStringLiteral("Auftrag..."), this, [this] { Auftrag(); });
+    m_menue->addAction(QStringLiteral("&Seriendruck der Liste"), this, [this] { Seriendruck(false); });
+    m_menue->addAction(QStringLiteral("Seriendo&kument für Adresse"), this, [this] { Seriendruck(true); });
+    m_menue->addAction(QStringLiteral("Auf&trag..."), this, [this] { Auftrag(); });
     m_menue->addSeparator();
     m_standardEmail = m_menue->addAction(QString(), this, [this] { StandardEmail(); });
     m_standardEmail->setObjectName(QStringLiteral("EMAIL0"));
-    m_menue->addAction(QStringLiteral("HauptT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), false); });
-    m_menue->addAction(QStringLiteral("LinkT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), true); });
-    m_menue->addAction(QStringLiteral("Email 1 an alle"), this, [this] { SerienEmail(QStringLiteral("Email")); });
-    m_menue->addAction(QStringLiteral("Email 2 an alle"), this, [this] { SerienEmail(QStringLiteral("Email2")); });
-    m_menue->addAction(QStringLiteral("Email-Adresse vorschlagen..."), this, [this] { EmailVorschlagen(); });
+    m_menue->addAction(QStringLiteral("&HauptT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), *m_dm.Table1); });
+    m_menue->addAction(QStringLiteral("&LinkT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), *m_dm.TableA); });
+    m_menue->addAction(QStringLiteral("&UnterT. Email senden"), this, [this] { EmailAn(QStringLiteral("Email"), *m_dm.TableU); });
+    m_menue->addAction(QStringLiteral("Email &1 an alle"), this, [this] { SerienEmail(QStringLiteral("Email")); });
+    m_menue->addAction(QStringLiteral("Email &2 an alle"), this, [this] { SerienEmail(QStringLiteral("Email2")); });
     m_menue->addSeparator();
-    m_menue->addAction(QStringLiteral("Internet aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("Internet")); });
-    m_menue->addAction(QStringLiteral("Account aufrufen"), this,
+    m_menue->addAction(QStringLiteral("&Internet aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("Internet")); });
+    m_menue->addAction(QStringLiteral("Acc&ount aufrufen"), this,
                        [this] { InternetOeffnen(QStringLiteral("Account_Server")); });
-    m_menue->addAction(QStringLiteral("My_Link aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("My_Link")); });
-    m_menue->addAction(QStringLiteral("FTP aufrufen"), this, [this] { FtpOeffnen(); });
+    m_menue->addAction(QStringLiteral("&My_Link aufrufen"), this, [this] { InternetOeffnen(QStringLiteral("My_Link")); });
+    m_menue->addAction(QStringLiteral("&FTP aufrufen"), this, [this] { FtpOeffnen(); });
 }
 
 void Korrespondenz::leisteAufbauen()
@@ -174,20 +188,23 @@ void Korrespondenz::leisteAufbauen()
 
 void Korrespondenz::setModus(Dokumentmodus modus)
 {
+    const bool geaendert = modus != m_modus;
     m_modus = modus;
     modusAnzeigen();
-    if (modusGeaendert)
-        modusGeaendert(modus);
+    if (geaendert)
+        emit modusGeaendert(modus);
 }
 
 void Korrespondenz::modusAnzeigen()
 {
     const Dokumentmodustexte t = Modustexte(m_modus);
     m_modusAktion[int(m_modus)]->setChecked(true);
-    m_standardDokument->setText(kurz(t.dokumentHinweis));
+    m_standardDokument->setText(u'&' + kurz(t.dokumentHinweis));
+    m_standardDokument->setIconText(kurz(t.dokumentHinweis));
     m_standardDokument->setToolTip(lang(t.dokumentHinweis));
     m_standardDokument->setStatusTip(lang(t.dokumentHinweis));
-    m_standardEmail->setText(kurz(t.emailHinweis));
+    m_standardEmail->setText(u'&' + kurz(t.emailHinweis));
+    m_standardEmail->setIconText(kurz(t.emailHinweis));
     m_standardEmail->setToolTip(lang(t.emailHinweis));
     m_standardEmail->setStatusTip(lang(t.emailHinweis));
 }
@@ -255,7 +272,7 @@ void Korrespondenz::dokumentMenue(QMenu *menue)
     senden->addAction(QStringLiteral("Senden-an-Ordner öffnen"), this, [] {
         const QString ordner = SpezialOrdner(QStringLiteral("ST1"), 0);
         OrdnerSicherstellen(ordner);
-        platform::openPath(ordner);
+        OeffnenOderMelden(ordner);
     });
     QMenu *anhang = menue->addMenu(QStringLiteral("Als E-Mail-Anhang senden"));
     const Satzwerte satz = adressat().satz;
@@ -280,7 +297,8 @@ void Korrespondenz::ordnerZuweisen()
     if (!m_dm.AlleOpen())
         return;
     const int s = seite ? seite() : 1;
-    m_ordner = DokumentordnerVon(m_dm, s, adressat().link).dokumentordner;
+    m_ordner = DokumentordnerVon(m_dm, s, HoleTabellenzuweisung(m_dm, adressatSchalter()).adresse == Adressquelle::Link)
+                   .dokumentordner;
     if (!m_dokumente)
         return;
     m_dokumente->setSeitentitel(Seitentitel(m_dm, 12));
@@ -302,8 +320,7 @@ QString Korrespondenz::DokumentAusVorlage(const QString &vorlage)
         m_absender->hide();
     if (m_dokumente)
         m_dokumente->DocumenteScannen(QFileInfo(datei).absolutePath());
-    if (!platform::openPath(datei))
-        platform::meldung(QStringLiteral("Datei besitzt keine Verknüpfung mit einer Anwendung !\nbzw. Datei nicht vorhanden."));
+    OeffnenOderMelden(datei);
     return datei;
 }
 
@@ -318,7 +335,7 @@ void Korrespondenz::VorlagenordnerOeffnen()
     const QString tv = Textvorlagenendung();
     const QString ordner = VorlagenQuellordner(vorlagenordner(), tv, dokumentordner());
     OrdnerSicherstellen(ordner);
-    platform::openPath(ordner);
+    OeffnenOderMelden(ordner);
 }
 
 TFormAbsender *Korrespondenz::absenderFenster()
@@ -370,9 +387,9 @@ bool Korrespondenz::StandardEmail()
     return EmailStarten(m_dm, a.email, a.emailanrede);
 }
 
-bool Korrespondenz::EmailAn(const QString &feld, bool link)
+bool Korrespondenz::EmailAn(const QString &feld, const engine::DataSet &quelle)
 {
-    const Satzwerte satz = SatzKopie(link ? *m_dm.TableA : *m_dm.Table1);
+    const Satzwerte satz = SatzKopie(quelle);
     const QString adresse = satz.feld(feld);
     if (adresse.isEmpty())
         return false;
@@ -402,32 +419,11 @@ bool Korrespondenz::EmailMitAnhang(const QString &feld)
         platform::meldung(QStringLiteral("Bitte markieren Sie zuerst die Dokumente, die angehängt werden sollen."));
         return false;
     }
-    return EmailMitAnhangStarten(m_dm, a.satz.feld(feld), a.emailanrede, dateien);
-}
-
-void Korrespondenz::EmailVorschlagen()
-{
-    engine::DataSet &t = *m_dm.Table1;
-    const Satzwerte satz = SatzKopie(t);
-    if (!satz.verfuegbar())
-        return;
-    const QStringList vorschlaege =
-        EmailVorschlaege({satz.feld(QStringLiteral("VorName")), satz.feld(QStringLiteral("Name")),
-                          satz.feld(QStringLiteral("Internet")), IstFirma(satz), false},
-                         EmailAnbieter(NachschlageOrdner()));
-    if (vorschlaege.isEmpty()) {
-        platform::meldung(QStringLiteral("Für diese Adresse lassen sich keine E-Mail-Adressen vorschlagen."));
-        return;
-    }
-    bool ok = false;
-    const QString wahl = QInputDialog::getItem(m_fenster, QStringLiteral("Email-Adresse vorschlagen"),
-                                               QStringLiteral("Vorschläge für das Feld \"Email\":"), vorschlaege, 0,
-                                               true, &ok);
-    if (!ok || wahl.trimmed().isEmpty())
-        return;
-    if (!t.isEditing())
-        t.edit();
-    t.setString(QStringLiteral("Email"), wahl.trimmed());
+    if (EmailMitAnhangStarten(m_dm, a.satz.feld(feld), a.emailanrede, dateien))
+        return true;
+    if (!a.satz.feld(feld).isEmpty())
+        platform::meldung(QStringLiteral("Das E-Mail-Programm konnte nicht gestartet werden !"), MessageKind::Error);
+    return false;
 }
 
 // The record a link field is taken from: the page's linked address, then its sub-record, then
@@ -450,10 +446,7 @@ void Korrespondenz::InternetOeffnen(const QString &feld)
     const QString text = linkquelle(m_dm, linkseite(), feld).feld(feld);
     if (text.isEmpty())
         return;
-    if (LinkOhnePasswortOeffnen(text))
-        platform::meldung(QStringLiteral("Die Adresse wurde ohne das darin gespeicherte Passwort geöffnet: andere "
-                                         "Benutzer dieses Rechners können die Adressen laufender Programme sehen. "
-                                         "Geben Sie das Passwort ein, wenn danach gefragt wird."));
+    LinkOhnePasswortOeffnen(text);
 }
 
 void Korrespondenz::FtpOeffnen()

@@ -19,6 +19,9 @@ class QWidget;
 class TDM;
 class TFormAbsender;
 class TFrameDokumente;
+namespace engine {
+class DataSet;
+}
 
 // The correspondence commands of the main window: the template menus and the document modes,
 // letters, the sender window, mail merge, order folders, e-mails and the web, account and FTP
@@ -35,6 +38,9 @@ public:
     // Installed by the window.
     std::function<int()> seite;                // the page shown
     std::function<void(int)> seiteZeigen;      // switches to a page
+    // The addressee's switches of the window (page, "Seite"/"Fest", web service); the document
+    // mode sets "Unpersönlich" and "persönlich zu Händen" in them.
+    std::function<AdressatSchalter()> schalter;
 
     QMenu *menue() const { return m_menue; }
     QToolBar *leiste() const { return m_leiste; }
@@ -45,8 +51,7 @@ public:
 
     Dokumentmodus modus() const { return m_modus; }
     void setModus(Dokumentmodus modus);
-    // Told of every mode change (the function tool bar's letter switches follow it).
-    std::function<void(Dokumentmodus)> modusGeaendert;
+    AdressatSchalter adressatSchalter() const;
     // The current document folder: the person folder (with the page's sub-folder) or the folder
     // the document list went to.
     QString dokumentordner() const;
@@ -63,13 +68,16 @@ public:
     void Seriendruck(bool einzeln);
     void Auftrag();
     bool StandardEmail();
-    bool EmailAn(const QString &feld, bool link);
+    // An e-mail to the field of the main record, the linked address or the sub-record.
+    bool EmailAn(const QString &feld, const engine::DataSet &quelle);
     int SerienEmail(const QString &feld);
     bool EmailMitAnhang(const QString &feld);
-    void EmailVorschlagen();
     void InternetOeffnen(const QString &feld);
     void FtpOeffnen();
     void SendenAn(const QString &eintrag);
+
+signals:
+    void modusGeaendert(Dokumentmodus modus);
 
 private:
     void menueAufbauen();

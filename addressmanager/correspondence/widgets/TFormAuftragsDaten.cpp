@@ -1,5 +1,7 @@
 #include "TFormAuftragsDaten.h"
 
+#include "Oeffnen.h"
+#include "AuftragsnummerKnopf.h"
 #include "Dokumentvorlagen.h"
 #include "FensterPosition.h"
 #include "M_Operation.h"
@@ -52,8 +54,8 @@ TFormAuftragsDaten::TFormAuftragsDaten(const QString &dokumentordner, const QStr
         connect(a, &QAction::triggered, this, tun);
         return a;
     };
-    const auto vorlageOeffnen = [this] { platform::openPath(TextfeldVorlage(m_vorlagenordner, m_tv)); };
-    const auto ordnerOeffnen = [this] { platform::openPath(AuftragsvorlagenOrdner(m_vorlagenordner, m_tv)); };
+    const auto vorlageOeffnen = [this] { OeffnenOderMelden(TextfeldVorlage(m_vorlagenordner, m_tv)); };
+    const auto ordnerOeffnen = [this] { OeffnenOderMelden(AuftragsvorlagenOrdner(m_vorlagenordner, m_tv)); };
     werkzeug(QStringLiteral("Schließen"), QStringLiteral("Abbrechen/Schließen"), [this] { reject(); });
     werkzeug(QStringLiteral("Neu"), QStringLiteral("Eintrag Neu"), [this] { eintragNeu(); });
     werkzeug(QStringLiteral("Vorlage erweitern"), QStringLiteral("Textfeld-Vorlage erweitern, Felder hinzufügen"),
@@ -71,16 +73,7 @@ TFormAuftragsDaten::TFormAuftragsDaten(const QString &dokumentordner, const QStr
     m_nummer->setObjectName(QStringLiteral("EditAuftragNr"));
     beschriftung->setBuddy(m_nummer);
     nummerReihe->addWidget(m_nummer, 1);
-    auto *neu = new QToolButton(this);
-    neu->setText(QStringLiteral("Nr."));
-    neu->setToolTip(QStringLiteral("Neue Aufragsnummer"));
-    connect(neu, &QToolButton::clicked, this, [this] {
-        const QString nr = NeueAuftragsnummer();
-        if (!nr.isEmpty()) {
-            m_nummer->setText(nr);
-            FensterNachVorne();
-        }
-    });
+    QToolButton *neu = AuftragsnummerKnopf(this, m_nummer);
     nummerReihe->addWidget(neu);
     spalte->addLayout(nummerReihe);
 

@@ -1,5 +1,6 @@
 #include "TFormNeuerAuftrag.h"
 
+#include "AuftragsnummerKnopf.h"
 #include "FensterPosition.h"
 #include "M_Auftrag.h"
 #include "M_Operation.h"
@@ -32,17 +33,8 @@ TFormNeuerAuftrag::TFormNeuerAuftrag(const QString &dokumentordner, const QStrin
     m_eingabe->setMinimumWidth(280);
     kopf->setBuddy(m_eingabe);
     reihe->addWidget(m_eingabe, 1);
-    auto *nummer = new QToolButton(this);
+    QToolButton *nummer = AuftragsnummerKnopf(this, m_eingabe);
     nummer->setObjectName(QStringLiteral("SpeedButtonNummer"));
-    nummer->setText(QStringLiteral("Nr."));
-    nummer->setToolTip(QStringLiteral("Neue Aufragsnummer"));
-    connect(nummer, &QToolButton::clicked, this, [this] {
-        const QString neu = NeueAuftragsnummer();
-        if (!neu.isEmpty()) {
-            m_eingabe->setText(neu);
-            FensterNachVorne();
-        }
-    });
     reihe->addWidget(nummer);
     spalte->addLayout(reihe);
 

@@ -1,5 +1,6 @@
 #include "TFrameDokumente.h"
 
+#include "Oeffnen.h"
 #include "Dokumentvorlagen.h"
 #include "M_Auftrag.h"
 #include "M_Operation.h"
@@ -56,7 +57,7 @@ TFrameDokumente::TFrameDokumente(QWidget *parent)
                     DocumenteScannen(QDir::cleanPath(m_ordner + QStringLiteral("..")));
             });
     connect(knopf("SpeedOrdnerExpl", QStringLiteral("Explorer"), QStringLiteral("Explorer im aktuellen Ordner öffnen")),
-            &QToolButton::clicked, this, [this] { platform::openPath(m_ordner); });
+            &QToolButton::clicked, this, [this] { OeffnenOderMelden(m_ordner); });
     m_auftrag = new QPushButton(QStringLiteral("Auftrag Neu"), this);
     m_auftrag->setObjectName(QStringLiteral("BitBtn6"));
     connect(m_auftrag, &QPushButton::clicked, this, &TFrameDokumente::auftragGeklickt);
@@ -148,8 +149,7 @@ void TFrameDokumente::eintragGeoeffnet(QTreeWidgetItem *eintrag)
         DocumenteScannen(pfad);
         return;
     }
-    if (!platform::openPath(pfad))
-        platform::meldung(QStringLiteral("Datei besitzt keine Verknüpfung mit einer Anwendung !\nbzw. Datei nicht vorhanden."));
+    OeffnenOderMelden(pfad);
 }
 
 void TFrameDokumente::kontextmenue(const QPoint &wo)
@@ -160,7 +160,7 @@ void TFrameDokumente::kontextmenue(const QPoint &wo)
             eintragGeoeffnet(e);
     });
     oeffnen->setEnabled(!m_liste->selectedItems().isEmpty());
-    menue.addAction(QStringLiteral("Explorer"), this, [this] { platform::openPath(m_ordner); });
+    menue.addAction(QStringLiteral("Explorer"), this, [this] { OeffnenOderMelden(m_ordner); });
     menue.addSeparator();
     emit menueOeffnet(&menue);
     menue.addSeparator();

@@ -229,9 +229,9 @@ void TestFunktionsbereich::briefknopfUndDokumentmodus()
     Korrespondenz *k = f->fenster->findChild<Korrespondenz *>();
     QVERIFY(k);
     auto *leiste = fb().leiste();
-    leiste->findChild<QCheckBox *>("DOK3")->setChecked(true);
+    leiste->findChild<QCheckBox *>("CheckBoxZuHaenden")->setChecked(true);
     QCOMPARE(k->modus(), Dokumentmodus::PersoenlichZuHaenden);
-    leiste->findChild<QCheckBox *>("DOK1")->setChecked(true);
+    leiste->findChild<QCheckBox *>("CheckBoxUnpersoenlich")->setChecked(true);
     QCOMPARE(k->modus(), Dokumentmodus::Unpersoenlich);
     QVERIFY(!leiste->zuHaenden()); // the modes exclude each other
     k->setModus(Dokumentmodus::PersoenlichZuHaenden);
@@ -363,8 +363,8 @@ void TestFunktionsbereich::adressatDerSeiten()
     const QString person = arbeitsstelle();
     Q_UNUSED(person);
     auto *memo = f->fenster->findChild<QPlainTextEdit *>("MemoAdresse");
-    auto *zuHaenden = f->fenster->findChild<QCheckBox *>("DOK3");
-    auto *unpersoenlich = f->fenster->findChild<QCheckBox *>("DOK1");
+    auto *zuHaenden = f->fenster->findChild<QCheckBox *>("CheckBoxZuHaenden");
+    auto *unpersoenlich = f->fenster->findChild<QCheckBox *>("CheckBoxUnpersoenlich");
     auto *anrede = f->fenster->findChild<QLineEdit *>("DBEditAktAnrede");
     QCOMPARE(f->fenster->aktuelleSeite(), 4);
     QCOMPARE(memo->toPlainText(), QStringLiteral("Firma\nMüller GmbH\nIndustriestr. 5\n09111 Chemnitz"));
@@ -468,6 +468,7 @@ void TestFunktionsbereich::feldDoppelklicks()
     auto *strasse = f->widget<QPlainTextEdit>(1, "H_Strasse");
     QTest::mouseDClick(strasse->viewport(), Qt::LeftButton);
     QCOMPARE(f->dm->Table1->asString("Strasse"), QStringLiteral("Lindenstraße "));
+    QCOMPARE(strasse->toPlainText(), QStringLiteral("Lindenstraße "));
     QCOMPARE(strasse->textCursor().position(), strasse->toPlainText().size());
     auto *internet = f->widget<QLineEdit>(1, "H_Internet");
     QTest::mouseDClick(internet, Qt::LeftButton);

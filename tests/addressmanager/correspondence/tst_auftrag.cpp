@@ -1,5 +1,7 @@
 #include "Dokumentvorlagen.h"
 #include "M_Auftrag.h"
+#include "M_Ostral_Start.h"
+#include "SettingsStore.h"
 
 #include <IniFile.h>
 #include <UserInteraction.h>
@@ -30,7 +32,7 @@ private slots:
     void speichernVerweigert();
     void anredezeile_data();
     void anredezeile();
-    void auftragsnummerOhneProgramm();
+    void auftragsnummer();
 
 private:
     QString person() const { return m_dir.filePath(QStringLiteral("Personen/Müller Anna/")); }
@@ -195,11 +197,17 @@ void TestAuftrag::anredezeile()
     QCOMPARE(AnredezeileIndex(werte), zeile);
 }
 
-void TestAuftrag::auftragsnummerOhneProgramm()
+void TestAuftrag::auftragsnummer()
 {
     QCOMPARE(NeueAuftragsnummer(), QString());
     QCOMPARE(m_ui.messageTexts().size(), 1);
     QVERIFY(m_ui.messageTexts().first().contains(QStringLiteral("\"Diderivovivuve\" ist nicht installiert")));
+    QVERIFY(m_ui.messageTexts().first().contains(QStringLiteral("eine neue Auftragsnummer")));
+
+    // Installed, it hands back the next order number for "Au".
+    QVERIFY(ProgrammRegistrieren(QStringLiteral("Diderivovivuve"), QStringLiteral(NUMMERNATTRAPPE)));
+    QCOMPARE(NeueAuftragsnummer(), QStringLiteral("A-2027-017"));
+    platform::SettingsStore::deleteKey(QStringLiteral("Software\\Velbrin\\Diderivovivuve"));
 }
 
 QTEST_GUILESS_MAIN(TestAuftrag)

@@ -59,7 +59,8 @@ QString docxVorlage(const QString &datei)
     return datei;
 }
 
-const QStringList kKoerper = {"Frau Dr. Anna Müller", "Hauptstr. 1 & 2", "50667 Köln", "DEUTSCHLAND",
+// The address text of the address function: salutation and title above the name.
+const QStringList kKoerper = {"Frau Dr.", "Anna Müller", "Hauptstr. 1 & 2", "50667 Köln",
                               "05.03.2024",           "Sehr geehrte Frau Dr. Müller,", "Kunde K<17>"};
 
 } // namespace

@@ -1,5 +1,7 @@
 // The correspondence commands driven through the main window.
 #include "Dokumentvorlagen.h"
+#include "Feldfunktionsknoepfe.h"
+#include "Funktionsbereich.h"
 #include "Korrespondenz.h"
 #include "M_Auftrag.h"
 #include "ModalHelfer.h"
@@ -15,9 +17,12 @@
 #include <DatenbankPfade.h>
 #include <M_Operation.h>
 #include <MailClient.h>
+#include <M_Ostral_Start.h>
 #include <Process.h>
+#include <SettingsStore.h>
 #include <UserInteraction.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -137,10 +143,16 @@ void TestKorrespondenzfenster::folgen()
     QCoreApplication::processEvents();
 }
 
+// The caption as the menu shows it: without the keyboard mnemonic.
+static QString sichtbar(const QAction *a)
+{
+    return QString(a->text()).replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
 QAction *TestKorrespondenzfenster::eintrag(QMenu *menue, const QString &text)
 {
     for (QAction *a : menue->actions()) {
-        if (a->text() == text)
+        if (sichtbar(a) == text)
             return a;
     }
     return nullptr;
@@ -163,6 +175,13 @@ void TestKorrespondenzfenster::menueUndDokumentliste()
     QCOMPARE(liste->aktuellerOrdner(), AktuelleDatenbank().dokumenteOrdner + QStringLiteral("Müller Anna/"));
     QCOMPARE(liste->findChild<QLabel *>(QStringLiteral("LabelScannOrdner"))->text(), liste->aktuellerOrdner());
     QCOMPARE(liste->auftragsKnopf()->text(), QStringLiteral("Auftrag Neu"));
+
+    // Without a file manager the templates folder command says so instead of doing nothing.
+    platform::setUrlOpener([](const QUrl &) { return false; });
+    k().VorlagenordnerOeffnen();
+    QCOMPARE(m_ui.messageTexts().size(), 1);
+    QVERIFY2(m_ui.messageTexts().first().contains(QStringLiteral("konnte nicht geöffnet werden")),
+             qPrintable(m_ui.messageTexts().first()));
 }
 
 void TestKorrespondenzfenster::briefAusVorlagenmenue()
@@ -181,7 +200,7 @@ void TestKorrespondenzfenster::briefAusVorlagenmenue()
     QCOMPARE(m_ui.asked().first().text, k().dokumentordner() + QStringLiteral("_Standardbrief_Firma_1.odt"));
     // Saved in the person folder, listed, and opened with the desktop's program.
     const QStringList inhalt = OdtAbsaetze(ziel, QStringLiteral("content.xml"));
-    QVERIFY2(inhalt.contains(QStringLiteral("Frau Dr. Anna Müller")), qPrintable(inhalt.join(u'|')));
+    QVERIFY2(inhalt.contains(QStringLiteral("Anna Müller")), qPrintable(inhalt.join(u'|')));
     QVERIFY(inhalt.contains(QStringLiteral("Sehr geehrte Frau Dr. Müller,")));
     QCOMPARE(m_geoeffnet, QList<QUrl>{QUrl::fromLocalFile(ziel)});
     QTreeWidget *liste = k().dokumente()->liste();
@@ -196,6 +215,11 @@ void TestKorrespondenzfenster::briefAusVorlagenmenue()
     QCOMPARE(m_mails.first().to, QStringList{QStringLiteral("anna@example.de")});
     QCOMPARE(m_mails.first().attachments, QStringList{ziel});
     QVERIFY(m_mails.first().body.contains(QStringLiteral("\nAngebot.odt\n")));
+    // A mail program that does not start is reported.
+    platform::setMailComposer([](const platform::MailMessage &) { return false; });
+    m_ui.clear();
+    QVERIFY(!k().EmailMitAnhang(QStringLiteral("Email")));
+    QCOMPARE(m_ui.messageTexts(), QStringList{QStringLiteral("Das E-Mail-Programm konnte nicht gestartet werden !")});
 }
 
 void TestKorrespondenzfenster::alteVorlageOhneLibreOffice()
@@ -217,17 +241,32 @@ void TestKorrespondenzfenster::dokumentmodi()
     QAction *standard = m_fenster->findChild<QAction *>(QStringLiteral("ActionStandardDokument"));
     QAction *email = m_fenster->findChild<QAction *>(QStringLiteral("EMAIL0"));
     QVERIFY(standard && email);
-    QCOMPARE(standard->text(), QStringLiteral("Dokument - persönlich"));
+    QCOMPARE(sichtbar(standard), QStringLiteral("Dokument - persönlich"));
     m_fenster->findChild<QAction *>(QStringLiteral("DOK1"))->trigger();
     QCOMPARE(k().modus(), Dokumentmodus::Unpersoenlich);
-    QCOMPARE(standard->text(), QStringLiteral("Dokument - unpersönlich"));
+    QCOMPARE(sichtbar(standard), QStringLiteral("Dokument - unpersönlich"));
     QCOMPARE(standard->toolTip(), QStringLiteral("(Standard)-Dokument - unpersönlich an aktuellen Addressinhaber"));
-    QCOMPARE(email->text(), QStringLiteral("Email - unpersönlich"));
+    QCOMPARE(sichtbar(email), QStringLiteral("Email - unpersönlich"));
     QCOMPARE(k().adressat().dokumentanrede, QStringLiteral("Sehr geehrte Damen und Herren"));
     m_fenster->findChild<QAction *>(QStringLiteral("DOK3"))->trigger();
-    QCOMPARE(standard->text(), QStringLiteral("Dokument - persönlich z.Hd."));
+    QCOMPARE(sichtbar(standard), QStringLiteral("Dokument - persönlich z.Hd."));
     QVERIFY(m_fenster->findChild<QAction *>(QStringLiteral("DOK3"))->isChecked());
     QVERIFY(!m_fenster->findChild<QAction *>(QStringLiteral("DOK1"))->isChecked());
+
+    // The function bar's letter switches are the same setting, in both directions.
+    auto *unpersoenlich = m_fenster->findChild<QCheckBox *>(QStringLiteral("CheckBoxUnpersoenlich"));
+    auto *zuHaenden = m_fenster->findChild<QCheckBox *>(QStringLiteral("CheckBoxZuHaenden"));
+    QVERIFY(unpersoenlich && zuHaenden);
+    QVERIFY(zuHaenden->isChecked() && !unpersoenlich->isChecked());
+    unpersoenlich->click();
+    QCOMPARE(k().modus(), Dokumentmodus::Unpersoenlich);
+    QVERIFY(!zuHaenden->isChecked());
+    QCOMPARE(sichtbar(standard), QStringLiteral("Dokument - unpersönlich"));
+    QCOMPARE(m_fenster->funktionen()->adressat().briefanrede, QStringLiteral("Sehr geehrte Damen und Herren"));
+    unpersoenlich->click();
+    QCOMPARE(k().modus(), Dokumentmodus::Persoenlich);
+    QCOMPARE(k().adressat().dokumentanrede, QStringLiteral("Sehr geehrte Frau Dr. Müller"));
+    QCOMPARE(m_fenster->funktionen()->adressat().briefanrede, k().adressat().dokumentanrede);
 }
 
 void TestKorrespondenzfenster::seriendruckAufSeite12()
@@ -271,14 +310,20 @@ void TestKorrespondenzfenster::auftragsordner()
     m_fenster->seiteAnzeigen(12);
     folgen();
 
+    // The number button fills the box from the business-number program.
+    QVERIFY(ProgrammRegistrieren(QStringLiteral("Diderivovivuve"), QStringLiteral(NUMMERNATTRAPPE)));
     wennModalSichtbar([](QWidget *dialog) {
         QVERIFY(qobject_cast<TFormNeuerAuftrag *>(dialog));
-        dialog->findChild<QLineEdit *>(QStringLiteral("EditAuftrag"))->setText(QStringLiteral("A-17"));
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("EditAuftrag"));
+        dialog->findChild<QToolButton *>(QStringLiteral("SpeedButtonNummer"))->click();
+        QCOMPARE(box->text(), QStringLiteral("A-2027-017"));
+        box->setText(QStringLiteral("A-17"));
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     // The first use of the templates: the shipped text-field template makes it an order folder.
     QDir(VorlagenOrdner()).removeRecursively();
     k().dokumente()->auftragsKnopf()->click();
+    platform::SettingsStore::deleteKey(QStringLiteral("Software\\Velbrin\\Diderivovivuve"));
     const QString auftrag = AktuelleDatenbank().dokumenteOrdner + QStringLiteral("Müller Anna/A-17/");
     QCOMPARE(k().dokumentordner(), auftrag);
     QCOMPARE(k().dokumente()->auftragsKnopf()->text(), QStringLiteral("Auftrags-Daten"));
@@ -318,6 +363,37 @@ void TestKorrespondenzfenster::emails()
     QCOMPARE(m_mails.first().to, QStringList{QStringLiteral("anna@example.de")});
     QCOMPARE(m_mails.first().subject, QStringLiteral("Velbrin"));
     QVERIFY(m_mails.first().body.startsWith(QStringLiteral("Sehr geehrte Frau Dr. Müller, ")));
+    // The function bar's e-mail button and the button beside the field start the same message.
+    m_fenster->findChild<QToolButton *>(QStringLiteral("EMAIL0"))->click();
+    QToolButton *feldknopf = m_fenster->funktionen()->feldknoepfe()->knopf(121, 1);
+    QVERIFY(feldknopf);
+    feldknopf->click();
+    QCOMPARE(m_mails.size(), 3);
+    for (const platform::MailMessage &m : std::as_const(m_mails)) {
+        QCOMPARE(m.to, m_mails.first().to);
+        QCOMPARE(m.subject, m_mails.first().subject);
+        QCOMPARE(m.body, m_mails.first().body);
+    }
+    QVERIFY(m_geoeffnet.isEmpty()); // never a bare mailto address
+
+    // The sub-record's own address through its menu entry.
+    m_fenster->seiteAnzeigen(4);
+    folgen();
+    engine::DataSet &u = *m_dm->TableU;
+    u.append();
+    u.setString(QStringLiteral("Bezeichnung"), QStringLiteral("Büro"));
+    u.setString(QStringLiteral("Email"), QStringLiteral("buero@example.de"));
+    QVERIFY(m_dm->Posten(u));
+    folgen();
+    m_mails.clear();
+    QAction *unter = eintrag(m_fenster->findChild<QMenu *>(QStringLiteral("MenuKorrespondenz")),
+                             QStringLiteral("UnterT. Email senden"));
+    QVERIFY(unter);
+    unter->trigger();
+    QCOMPARE(m_mails.size(), 1);
+    QCOMPARE(m_mails.first().to, QStringList{QStringLiteral("buero@example.de")});
+    m_fenster->seiteAnzeigen(1);
+    folgen();
 
     adresse({{"Name", "Ohne Adresse"}});
     adresse({{"Name", "Bode"}, {"Email", "karl@example.de"}});
