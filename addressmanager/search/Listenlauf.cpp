@@ -171,11 +171,20 @@ void Listenlauf::FilterAUS()
 void Listenlauf::FilterCHECKEN()
 {
     DataSet &liste = *m_dm.Table_Liste;
+    if (!liste.isActive() && m_dm.listenImAufbau()) {
+        // The result list being built has both fields: it opens filtered instead of being read twice.
+        liste.setFilter(filterAusdruck());
+        liste.setFiltered(true);
+    }
     m_filterAktiv = liste.isActive() && liste.hasField(QStringLiteral("Satztyp")) && liste.hasField(QStringLiteral("Filtertyp"));
     if (liste.isActive()) {
         if (m_filterAktiv) {
-            liste.setFilter(filterAusdruck());
-            liste.setFiltered(true);
+            // A list opened anew keeps its filter: reading a million keys again would repeat that.
+            const QString ausdruck = filterAusdruck();
+            if (!liste.isFiltered() || liste.filter() != ausdruck) {
+                liste.setFilter(ausdruck);
+                liste.setFiltered(true);
+            }
         } else {
             liste.setFiltered(false);
             liste.setFilter(QString());

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestListenlauf : public QObject
@@ -39,6 +40,7 @@ private slots:
     void filterUndStatus_data();
     void filterUndStatus();
     void listeOhneFilterfelder();
+    void filterWaehrendDesAufbaus();
     void fehlerLaesstListe();
     void gespeicherteListen();
     void sqlDateiUndUebergabe();
@@ -97,6 +99,10 @@ void TestListenlauf::filterUndStatus()
     // 11 addresses and the control record in the main table.
     QCOMPARE(lauf().auswahlText(), QStringLiteral("%1 Auswahl / 11 ges.").arg(zeilen));
     QCOMPARE(lauf().ergebnisText(), QStringLiteral("%1    (%2%)").arg(zeilen).arg(Prozent(zeilen, 11)));
+    // The next list run is filtered the same way.
+    QVERIFY(lauf().Register("*"));
+    QCOMPARE(lauf().anzahlListe(), zeilen);
+    QCOMPARE(f.dm->Table_Liste->isFiltered(), true);
 }
 
 void TestListenlauf::listeOhneFilterfelder()
@@ -106,6 +112,26 @@ void TestListenlauf::listeOhneFilterfelder()
     QVERIFY(!lauf().filterAktiv());
     QCOMPARE(lauf().anzahlListe(), 12);
     QVERIFY(!f.dm->Table_Liste->isFiltered());
+}
+
+// A filter chosen while the lists of an open are built in the background holds for the list
+// that arrives, as the window applies it then.
+void TestListenlauf::filterWaehrendDesAufbaus()
+{
+    TDM &dm = *f.dm;
+    dm.setListenImHintergrund(true);
+    QSignalSpy fertig(&dm, &TDM::listenAufgebaut);
+    dm.TabellenClose();
+    dm.TableOpen(false);
+    lauf().FilterEIN(2); // link records only
+    QVERIFY(fertig.count() == 1 || fertig.wait(20000));
+    lauf().FilterCHECKEN();
+    dm.setListenImHintergrund(false);
+    QCOMPARE(lauf().anzahlListe(), 1);
+    QVERIFY(dm.Table_Liste->isFiltered());
+    QCOMPARE(dm.Table_Liste->asString(QStringLiteral("Satztyp")), QStringLiteral("L"));
+    lauf().FilterEIN(0);
+    QCOMPARE(lauf().anzahlListe(), 10);
 }
 
 void TestListenlauf::fehlerLaesstListe()
