@@ -1,11 +1,13 @@
 // Times the quick search in select mode and the list run on 100 000 addresses, against the
 // same statement run directly on SQLite, and the quick search through the trigram index on
-// 100 000 and 1 000 000 addresses (rows compared with the statement's own).
+// 100 000 and 1 000 000 addresses (rows compared with the statement's own), and the first search at
+// 1 000 000 while the index is still being built beside it.
 //
 //   bench_suche [ANZAHL_GROSS]     (default 1000000)
 
 #include "Adressgenerator.h"
 
+#include "BatchCopy.h"
 #include "Abfragen.h"
 #include "DM1.h"
 #include "DataSet.h"
@@ -35,6 +37,7 @@ bool fuellen(const QString &pfad, int anzahl)
     sqlite3 *db = nullptr;
     if (sqlite3_open(pfad.toUtf8().constData(), &db) != SQLITE_OK)
         return false;
+    engine::prepareSqlConnection(db); // the sort indexes call the engine's functions
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db,
@@ -118,10 +121,14 @@ struct Datenbank {
     {
         {
             TDM neu;
-            if (!neu.Neu(dir.path() + QStringLiteral("/"), QStringLiteral("adr")))
+            if (!neu.Neu(dir.path() + QStringLiteral("/"), QStringLiteral("adr"))) {
+                std::fprintf(stderr, "Die Datenbank konnte nicht angelegt werden.\n");
                 return false;
-            if (!fuellen(neu.datenbankOrdner() + neu.datenbankDatei(), anzahl))
+            }
+            if (!fuellen(neu.datenbankOrdner() + neu.datenbankDatei(), anzahl)) {
+                std::fprintf(stderr, "Die Adressen konnten nicht geschrieben werden.\n");
                 return false;
+            }
         }
         dm = std::make_unique<TDM>();
         dm->setAktuelleDatenbank(dir.path() + QStringLiteral("/adr/"), QStringLiteral("adr.db"));
@@ -139,27 +146,55 @@ bool indexVergleich(Datenbank &d, const char *text, double &mitIndex, double &oh
     ohneIndex = median([&] { d.lauf->Schnellsuche(t, false); });
     const QStringList erwartet = ids(*d.dm);
     d.lauf->setSuchindex(true);
-    d.lauf->Schnellsuche(t, false); // builds the index once
+    d.lauf->Schnellsuche(t, false);
+    d.lauf->suchindexAbwarten();
     mitIndex = median([&] { d.lauf->Schnellsuche(t, false); });
     zeilen = int(erwartet.size());
     return d.lauf->letzteUeberIndex() && ids(*d.dm) == erwartet;
 }
 
-// Where the time of a run through the index goes: the index result alone, without the copy
-// into the list table.
-void nurIndexergebnis(Datenbank &d)
+// Where the time of a run through the index goes: the index's candidates alone.
+void nurIndexergebnis(Datenbank &d, const char *text)
 {
-    const QStringList felder{QStringLiteral("ID_0"), QStringLiteral("Satztyp"), QStringLiteral("Filtertyp"),
-                             QStringLiteral("Suchfeld")};
-    const QString sql = SchnellsucheSql(d.lauf->kontext(), QStringLiteral("weber anna"), false).join(QLatin1Char('\n'));
-    engine::Suchindex::sicherstellen(d.pfad(), QStringLiteral("Suchfeld"));
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(d.pfad().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray match = engine::Suchindex::matchAusdruck(QStringLiteral("%%1%").arg(QString::fromUtf8(text))).toUtf8();
+    int kandidaten = 0;
     const double zeit = median([&] {
-        engine::SuchindexAbfrage a(d.dm->datenbankOrdner(), d.dm->datenbankDatei(), QStringLiteral("Suchfeld"),
-                                   QStringLiteral("%weber anna%"), felder, sql);
-        a.open();
-        a.close();
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM suchindex_suchfeld WHERE suchindex_suchfeld MATCH ?", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, match.constData(), int(match.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            kandidaten = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
     });
-    std::printf("  davon Suchindex-Ergebnis allein (\"weber anna\"): %.1f ms\n", zeit);
+    sqlite3_close(db);
+    // The set-based copy of the narrowed statement into a list file, without the window's list.
+    const QString sql = SchnellsucheSql(d.lauf->kontext(), QString::fromUtf8(text), false).join(QLatin1Char('\n'));
+    const QString muster = QStringLiteral("%%1%").arg(QString::fromUtf8(text));
+    const double kopie = median([&] {
+        engine::BatchCopy::copyQuery(d.dm->datenbankOrdner(), sql, d.dir.path(), QStringLiteral("probe.db"),
+                                     engine::BatchCopy::Mode::Create, {},
+                                     engine::Suchindex::eingrenzung(QStringLiteral("Suchfeld"), muster));
+    });
+    std::printf("  davon Suchindex-Kandidaten allein (\"%s\", %d): %.1f ms, Kopie in eine Listentabelle allein %.1f ms\n", text,
+                kandidaten, zeit, kopie);
+}
+
+// The window's first search while the index is still being built: the statement over the
+// whole table, the build going on beside it.
+void sucheWaehrendAufbau(Datenbank &d, const char *text)
+{
+    d.lauf->setSuchindex(true);
+    QElapsedTimer uhr;
+    uhr.start();
+    d.lauf->Schnellsuche(QString::fromUtf8(text), false);
+    const double erste = uhr.nsecsElapsed() / 1e6;
+    const bool ueberIndex = d.lauf->letzteUeberIndex();
+    const int prozent = d.lauf->suchindexProzent();
+    d.lauf->suchindexAbwarten();
+    std::printf("Erste Schnellsuche \"%s\" beim Aufbau des Suchindex: %.1f ms (%s, Aufbau bei %d %%), Aufbau im Hintergrund fertig nach %.0f ms\n",
+                text, erste, ueberIndex ? "ueber den Index" : "ohne Index", prozent, uhr.nsecsElapsed() / 1e6);
 }
 
 } // namespace
@@ -171,11 +206,16 @@ int main(int argc, char **argv)
     platform::setUserInteraction(&fragen);
     const int gross = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
     bool fehler = false;
+    const auto abbruch = [&fragen] {
+        for (const auto &f : fragen.asked())
+            std::fprintf(stderr, "%s\n", qPrintable(f.text));
+        return 1;
+    };
 
     Datenbank klein;
     std::printf("Erzeuge 100000 Adressen ...\n");
     if (!klein.anlegen(100000))
-        return 1;
+        return abbruch();
     const char *texte[] = {"köln", "weber anna"};
     for (const char *text : texte) {
         const QString muster = QLatin1Char('%') + QString::fromUtf8(text) + QLatin1Char('%');
@@ -185,6 +225,12 @@ int main(int argc, char **argv)
         const double sqlite = median([&] { zeilen = direkt(klein.pfad(), muster); });
         std::printf("Schnellsuche SELECT \"%s\" (%d Treffer): %.1f ms, direkt SQLite %.1f ms, Verhaeltnis %.2f (Ziel < 100 ms, <= 1,5)\n",
                     text, zeilen, wir, sqlite, wir / sqlite);
+        // The set-based copy alone, without the window's list around it.
+        const QString sql = SchnellsucheSql(klein.lauf->kontext(), QString::fromUtf8(text), false).join(QLatin1Char('\n'));
+        const double kopie = median([&] {
+            engine::BatchCopy::copyQuery(klein.dm->datenbankOrdner(), sql, klein.dir.path(), QStringLiteral("probe.db"));
+        });
+        std::printf("  davon Kopie in eine Listentabelle allein %.1f ms\n", kopie);
         fehler = fehler || klein.dm->Table_Liste->recordCount() != zeilen;
     }
 
@@ -200,7 +246,6 @@ int main(int argc, char **argv)
     std::printf("Liste anhaengen (%d Zeilen dazu, danach %d): %.1f ms (Ziel < 1000 ms)\n", 100001,
                 klein.dm->Table_Liste->recordCount(), anhaengen);
 
-    nurIndexergebnis(klein);
     for (const char *text : texte) {
         double mit = 0, ohne = 0;
         int zeilen = 0;
@@ -213,11 +258,8 @@ int main(int argc, char **argv)
     Datenbank gr;
     std::printf("Erzeuge %d Adressen ...\n", gross);
     if (!gr.anlegen(gross))
-        return 1;
-    QElapsedTimer aufbau;
-    aufbau.start();
-    engine::Suchindex::sicherstellen(gr.pfad(), QStringLiteral("Suchfeld"));
-    std::printf("Suchindex aufbauen (%d Adressen): %.0f ms\n", gross, aufbau.nsecsElapsed() / 1e6);
+        return abbruch();
+    sucheWaehrendAufbau(gr, "weber anna");
     for (const char *text : texte) {
         double mit = 0, ohne = 0;
         int zeilen = 0;
@@ -226,6 +268,7 @@ int main(int argc, char **argv)
                     gross, text, zeilen, mit, ohne, mit / ohne, gleich ? "gleich" : "VERSCHIEDEN");
         fehler = fehler || !gleich;
     }
-    nurIndexergebnis(gr);
+    for (const char *text : texte)
+        nurIndexergebnis(gr, text);
     return fehler ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Adresshistorie.h"
+#include "BatchCopy.h"
 #include "Passwortregeln.h"
 #include "TDMBeobachter.h"
 
@@ -176,8 +177,10 @@ public:
     // into the work table `datei` of this process (replaced, or appended to when `anhaengen`
     // and it exists), on which `ziel` is opened again. An engine error is shown and gives
     // false; `ziel` keeps the list it had.
+    // `eingrenzung` may narrow the records read (a search index), never the rows written.
     bool QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen,
-                      const QString &datei = QStringLiteral("temp_liste.db"));
+                      const QString &datei = QStringLiteral("temp_liste.db"),
+                      const engine::BatchCopy::Narrowing &eingrenzung = {});
     // The same with a result of its own (opened here; an engine error gives false silently
     // when `still`, so that the caller can take another way).
     bool QuerySAction(engine::DataSet &ziel, engine::DataSet &quelle, bool anhaengen, const QString &datei, bool still);

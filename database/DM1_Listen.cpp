@@ -97,7 +97,8 @@ Adresshistorie &TDM::historie()
     return d->historie;
 }
 
-bool TDM::QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen, const QString &datei)
+bool TDM::QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen, const QString &datei,
+                       const engine::BatchCopy::Narrowing &eingrenzung)
 {
     if (m_ordner.isEmpty())
         return false;
@@ -108,7 +109,7 @@ bool TDM::QuerySAction(engine::DataSet &ziel, const QString &sql, bool anhaengen
     const bool ok = listeFuellen(ziel, datei, anhaengen, false, [&](const QString &ordner, bool dazu) {
         engine::BatchCopy::copyQuery(m_ordner, sql, ordner, datei,
                                      dazu ? engine::BatchCopy::Mode::Append : engine::BatchCopy::Mode::Create,
-                                     ListenlaufFortschritt(QStringLiteral("Adressliste")));
+                                     ListenlaufFortschritt(QStringLiteral("Adressliste")), eingrenzung);
     });
     if (!ok)
         QueryS->setSql(QString());

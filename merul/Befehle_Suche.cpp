@@ -36,6 +36,7 @@ struct Listensitzung {
             fehler << "Die Datenbank konnte nicht geöffnet werden.\n";
         else
             lauf.FilterEIN(0); // the window's start: main records of every type
+        lauf.setSuchindexAufbauen(false); // a search does not write the database
     }
     ~Listensitzung()
     {

@@ -372,7 +372,8 @@ void Listenbereich::SuchFeldStart(int taste)
         return;
     case Suchaktion::Select: {
         m_gruppe->setCurrentIndex(0);
-        // The first search of a large database also builds its search index.
+        // Until the search index is complete (it is built beside the window) a search reads
+        // the whole table.
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_lauf.Schnellsuche(text, m_optionen.nurAmAnfang());
         QApplication::restoreOverrideCursor();

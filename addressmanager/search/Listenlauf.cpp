@@ -49,6 +49,8 @@ Listenlauf::Listenlauf(TDM &dm)
 {
 }
 
+Listenlauf::~Listenlauf() = default;
+
 Abfragekontext &Listenlauf::kontext()
 {
     const QString datei = m_dm.datenbankDatei();
@@ -77,28 +79,35 @@ bool Listenlauf::Schnellsuche(const QString &text, bool nurAmAnfang)
         || engine::Suchindex::matchAusdruck(muster).isEmpty())
         return Listen(t);
     const QString tabelle = m_dm.datenbankOrdner() + m_dm.datenbankDatei();
-    try {
-        engine::Suchindex::sicherstellen(tabelle, QStringLiteral("Suchfeld"));
-    } catch (const engine::EngineError &) {
-        return Listen(t); // a read-only or foreign file: the statement over the whole table
-    }
-    QStringList felder = Abfragekontext().Listenspalten.split(QLatin1Char(','));
-    for (QString &f : felder)
-        f = f.trimmed().mid(2);
-    const QString sortierung = kontext().SortierSQL.section(QStringLiteral("H."), 1).trimmed();
-    if (!sortierung.isEmpty() && !felder.contains(sortierung, Qt::CaseInsensitive))
-        felder << sortierung;
+    // Until the index is complete the statement runs over the whole table.
+    if (m_suchindexAufbauen && (!m_aufbau || m_aufbau->tablePath() != tabelle))
+        m_aufbau = std::make_unique<engine::SuchindexAufbau>(tabelle, QStringLiteral("Suchfeld"));
     m_letzteSql = Memo1.join(QLatin1Char('\n'));
     if (vorLauf)
         vorLauf();
-    engine::SuchindexAbfrage abfrage(m_dm.datenbankOrdner(), m_dm.datenbankDatei(), QStringLiteral("Suchfeld"), muster,
-                                     felder, m_letzteSql);
-    if (!m_dm.QuerySAction(*m_dm.Table_Liste, abfrage, anhaengen, QStringLiteral("temp_liste.db"), true))
-        return Listen(t);
-    m_ueberIndex = true;
-    m_listenName = t;
+    bool genutzt = false;
+    const bool ok = m_dm.QuerySAction(*m_dm.Table_Liste, m_letzteSql, anhaengen, QStringLiteral("temp_liste.db"),
+                                      engine::Suchindex::eingrenzung(QStringLiteral("Suchfeld"), muster, &genutzt));
+    // An index complete before and now renumbered behind (a pack) is built again; a build that
+    // failed (a read-only file) is not tried again for this table.
+    if (!genutzt && m_aufbau && m_aufbau->fertig())
+        m_aufbau = std::make_unique<engine::SuchindexAufbau>(tabelle, QStringLiteral("Suchfeld"));
+    m_ueberIndex = ok && genutzt;
+    if (ok)
+        m_listenName = t;
     FilterCHECKEN();
-    return true;
+    return ok;
+}
+
+int Listenlauf::suchindexProzent() const
+{
+    return m_aufbau && m_aufbau->laeuft() ? m_aufbau->prozent() : -1;
+}
+
+void Listenlauf::suchindexAbwarten()
+{
+    if (m_aufbau)
+        m_aufbau->abwarten();
 }
 
 bool Listenlauf::Listen(const QString &name)

@@ -11,10 +11,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class TDM;
 namespace engine {
 class DataSet;
+class SuchindexAufbau;
 }
 
 // A consistent copy of a (possibly open) list table onto `ziel`, which it replaces; a
@@ -25,6 +27,7 @@ class Listenlauf
 {
 public:
     explicit Listenlauf(TDM &dm);
+    ~Listenlauf();
 
     TDM &dm() const { return m_dm; }
     // The builders' values for the open database (sort choice kept between databases).
@@ -42,13 +45,19 @@ public:
     // The buffer set to these lines, then Listen.
     bool ausfuehren(const QStringList &zeilen, const QString &name);
     // The quick search in select mode. On the main list it narrows the statement down through
-    // the trigram index of Suchfeld (created at the first search, kept current by the table
-    // file's triggers) when the text has a run of three characters; the rows are those of the
-    // statement in the buffer either way.
+    // the trigram index of Suchfeld when the text has a run of three characters; the rows are
+    // those of the statement in the buffer either way. The first search starts building the
+    // index on a worker thread (the table file's triggers keep it current afterwards); until
+    // it is complete the statement runs over the whole table.
     bool Schnellsuche(const QString &text, bool nurAmAnfang);
     void setSuchindex(bool an) { m_suchindex = an; }
+    // Off: an index someone else built is used, none is built (a command that only reads).
+    void setSuchindexAufbauen(bool an) { m_suchindexAufbauen = an; }
     // The last run went through the index.
     bool letzteUeberIndex() const { return m_ueberIndex; }
+    // Percentage of the index built while it is being built, else -1.
+    int suchindexProzent() const;
+    void suchindexAbwarten();
     // Alphabet register (TabWechsel): "*" also switches append mode off.
     bool Register(const QString &knopf);
     // The text the last run executed (the SQL window shows it).
@@ -132,5 +141,7 @@ private:
     QString m_typ = QStringLiteral("<ALLE>");
     bool m_filterAktiv = false;
     bool m_suchindex = true;
+    bool m_suchindexAufbauen = true;
+    std::unique_ptr<engine::SuchindexAufbau> m_aufbau;
     bool m_ueberIndex = false;
 };

@@ -56,7 +56,7 @@ void countFunction(sqlite3_context *context, int, sqlite3_value **)
 
 // The statement's select, counting the records it reads when it is one of a single table,
 // sorted instead of read along a sort index that does not answer it by itself.
-QString countingSelect(SqliteConnection &connection, const TranslatedStatement &statement)
+QString countingSelect(SqliteConnection &connection, const TranslatedStatement &statement, const QString &narrowed)
 {
     if (!statement.singleTable)
         return withoutTrailingSemicolon(statement.sql);
@@ -64,6 +64,8 @@ QString countingSelect(SqliteConnection &connection, const TranslatedStatement &
     const auto sql = [&](const QStringList &order) {
         QString text = QStringLiteral("SELECT ") + select.items + QStringLiteral(" FROM ") + select.from
             + QStringLiteral(" WHERE engine_zaehlen()");
+        if (!narrowed.isEmpty())
+            text += QStringLiteral(" AND (") + narrowed + QLatin1Char(')');
         if (!select.where.isEmpty())
             text += QStringLiteral(" AND (") + select.where + QLatin1Char(')');
         if (!order.isEmpty())
@@ -97,7 +99,7 @@ QStringList appendColumns(const ResultColumns &result, const FieldDefs &target)
 } // namespace
 
 int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QString &targetFolder,
-                         const QString &targetFile, Mode mode, const Progress &progress)
+                         const QString &targetFile, Mode mode, const Progress &progress, const Narrowing &narrowing)
 {
     const Table target(targetFolder, targetFile);
     if (mode == Mode::Append && !target.exists())
@@ -131,7 +133,11 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 throw EngineError(QStringLiteral("Nur eine SELECT-Anweisung liefert eine Ergebnismenge."));
             attachTables(*connection, folder, statement);
             sqlite3_create_function_v2(db, "engine_zaehlen", 0, SQLITE_UTF8, &counter, &countFunction, nullptr, nullptr, nullptr);
-            if (progress && statement.singleTable) {
+            const Narrowed narrowed = narrowing && statement.singleTable ? narrowing(*connection, *statement.singleTable)
+                                                                         : Narrowed();
+            if (narrowed.records >= 0) {
+                counter.total = narrowed.records;
+            } else if (progress && statement.singleTable) {
                 // Records to read: the table's (the WHERE only narrows what is written).
                 const QString table = statement.singleTable->from.section(QLatin1String(" AS "), 0, 0);
                 counter.total = connection->queryValue(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
@@ -164,8 +170,8 @@ int BatchCopy::copyQuery(const QString &folder, const QString &sql, const QStrin
                 connection->exec(QStringLiteral("CREATE TABLE main.%1 (key TEXT PRIMARY KEY, value TEXT)").arg(QLatin1String(kMetaTable)));
             }
             {
-                const StatementScope scope(*connection, statement, true);
-                const QString written = insert + countingSelect(*connection, statement);
+                const StatementScope scope(*connection, statement, true, narrowed.alsoRead);
+                const QString written = insert + countingSelect(*connection, statement, narrowed.condition);
                 copied = connection->exec(written, {});
             }
             if (mode == Mode::Create) {

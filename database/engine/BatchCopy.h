@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "SqlTranslator.h"
 
 #include <functional>
 
@@ -19,6 +20,16 @@ class BatchCopy
 public:
     enum class Mode { Create, Append };
     using Progress = std::function<bool(int copied, int total)>;
+    // A further condition for the select of a single table (SQL of the attached files, ANDed to
+    // its own) and the tables of those files it reads besides their data; asked on the copy's
+    // connection once the tables are attached: a way to narrow the records read, never to
+    // change the result. An empty condition leaves the statement as it is.
+    struct Narrowed {
+        QString condition;
+        QStringList alsoRead; // see StatementScope
+        int records = -1;     // records left to read, when known
+    };
+    using Narrowing = std::function<Narrowed(SqliteConnection &connection, const TranslatedStatement::SingleTable &select)>;
 
     static int copy(DataSet &source, const QString &targetFolder, const QString &targetFile,
                     Mode mode = Mode::Create, const Progress &progress = {});
@@ -31,7 +42,8 @@ public:
     // of the total to read; when it returns false the records not yet read are left out.
     // Safe to run on another thread.
     static int copyQuery(const QString &folder, const QString &sql, const QString &targetFolder,
-                         const QString &targetFile, Mode mode = Mode::Create, const Progress &progress = {});
+                         const QString &targetFile, Mode mode = Mode::Create, const Progress &progress = {},
+                         const Narrowing &narrowing = {});
 };
 
 } // namespace engine

@@ -243,8 +243,9 @@ void typeExpressionColumns(SqliteConnection &connection, const QStringList &name
     throw failureNamingFile(error, tablePaths(folder, statement), writtenPath(folder, statement));
 }
 
-StatementScope::StatementScope(SqliteConnection &connection, const TranslatedStatement &statement, bool intoResult)
-: m_db(connection.handle()), m_intoResult(intoResult)
+StatementScope::StatementScope(SqliteConnection &connection, const TranslatedStatement &statement, bool intoResult,
+                               const QStringList &alsoRead)
+: m_db(connection.handle()), m_alsoRead(alsoRead), m_intoResult(intoResult)
 {
     for (const SqlTableRef &table : statement.tables)
         m_schemas.insert(table.schema.toLower());
@@ -254,6 +255,11 @@ StatementScope::StatementScope(SqliteConnection &connection, const TranslatedSta
 }
 
 StatementScope::~StatementScope() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
+
+bool StatementScope::alsoReadable(const QString &schema, const char *table) const
+{
+    return m_alsoRead.contains(schema + QLatin1Char('.') + QString::fromUtf8(table ? table : "").toLower());
+}
 
 int StatementScope::authorize(void *self, int action, const char *first, const char *second, const char *database, const char *)
 {
@@ -274,7 +280,7 @@ int StatementScope::authorize(void *self, int action, const char *first, const c
     case SQLITE_UPDATE:
     case SQLITE_INSERT:
     case SQLITE_DELETE:
-        if (named && isData(first))
+        if ((named && isData(first)) || (action == SQLITE_READ && scope->alsoReadable(schema, first)))
             return SQLITE_OK;
         if (action == SQLITE_INSERT && scope->m_intoResult && schema == QLatin1String("main") && isData(first))
             return SQLITE_OK;

@@ -31,16 +31,21 @@ QString schemaName(const SqlTableRef &table);
 class StatementScope
 {
 public:
-    StatementScope(SqliteConnection &connection, const TranslatedStatement &statement, bool intoResult);
+    // `alsoRead`: further tables it may read, as "schema.table" in lower case (the candidates
+    // a search index found, for instance).
+    StatementScope(SqliteConnection &connection, const TranslatedStatement &statement, bool intoResult,
+                   const QStringList &alsoRead = {});
     ~StatementScope();
     StatementScope(const StatementScope &) = delete;
     StatementScope &operator=(const StatementScope &) = delete;
 
 private:
     static int authorize(void *self, int action, const char *first, const char *second, const char *database, const char *);
+    bool alsoReadable(const QString &schema, const char *table) const;
 
     sqlite3 *m_db;
     QSet<QString> m_schemas;
+    QStringList m_alsoRead;
     bool m_ddl = false;
     bool m_intoResult = false;
 };

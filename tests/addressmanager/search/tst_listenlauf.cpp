@@ -31,6 +31,8 @@ private slots:
     void init()
     {
         lauf().anhaengen = false;
+        lauf().setSuchindex(true);
+        lauf().kontext().Standardsortierung();
         lauf().FilterEIN(0);
     }
 
@@ -343,16 +345,20 @@ void TestListenlauf::suchindex_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("anfang");
     QTest::addColumn<bool>("ueberIndex");
-    QTest::newRow("inside") << "köln" << false << true;
-    QTest::newRow("capitals and umlaut") << "KÖLN" << false << true;
-    QTest::newRow("ß") << "groß" << false << true;
-    QTest::newRow("at the start") << "sch" << true << true;
-    QTest::newRow("quote") << "o'ha" << false << true;
-    QTest::newRow("double quote and comment") << "\" -- x" << false << true;
-    QTest::newRow("wildcards between runs") << "mül%köl" << false << true;
-    QTest::newRow("runs too short") << "st_in" << true << false;
-    QTest::newRow("two letters") << "sc" << false << false;
-    QTest::newRow("nothing found") << "zzzz" << false << true;
+    QTest::addColumn<QString>("sortierung");
+    QTest::addColumn<bool>("dazu");
+    QTest::newRow("inside") << "köln" << false << true << "" << false;
+    QTest::newRow("capitals and umlaut") << "KÖLN" << false << true << "" << false;
+    QTest::newRow("ß") << "groß" << false << true << "" << false;
+    QTest::newRow("at the start") << "sch" << true << true << "" << false;
+    QTest::newRow("quote") << "o'ha" << false << true << "" << false;
+    QTest::newRow("double quote and comment") << "\" -- x" << false << true << "" << false;
+    QTest::newRow("wildcards between runs") << "mül%köl" << false << true << "" << false;
+    QTest::newRow("runs too short") << "st_in" << true << false << "" << false;
+    QTest::newRow("two letters") << "sc" << false << false << "" << false;
+    QTest::newRow("nothing found") << "zzzz" << false << true << "" << false;
+    QTest::newRow("sorted by another field") << "köln" << false << true << "Ort" << false;
+    QTest::newRow("appended to a list") << "köln" << false << true << "" << true;
 }
 
 // Through the trigram index the rows and their order are those of the statement itself.
@@ -361,10 +367,24 @@ void TestListenlauf::suchindex()
     QFETCH(QString, text);
     QFETCH(bool, anfang);
     QFETCH(bool, ueberIndex);
+    QFETCH(QString, sortierung);
+    QFETCH(bool, dazu);
     lauf().FilterEIN(-1);
-    QVERIFY(lauf().ausfuehren(SchnellsucheSql(k(), text, anfang), text));
+    lauf().kontext().SortierenEinrichten(sortierung);
+    const auto liste = [&](bool index) {
+        lauf().anhaengen = false;
+        QVERIFY(suche("müller"));
+        lauf().anhaengen = dazu;
+        lauf().setSuchindex(index);
+        QVERIFY(lauf().Schnellsuche(text, anfang));
+        lauf().anhaengen = false;
+    };
+    liste(false);
+    QVERIFY(!lauf().letzteUeberIndex());
     const QStringList direkt = f.namen();
-    QVERIFY(lauf().Schnellsuche(text, anfang));
+    liste(true); // the first search may start building the index
+    lauf().suchindexAbwarten();
+    liste(true);
     QCOMPARE(lauf().letzteUeberIndex(), ueberIndex);
     QCOMPARE(f.namen(), direkt);
     QCOMPARE(lauf().letzteSql(), SchnellsucheSql(k(), text, anfang).join('\n'));
@@ -373,6 +393,8 @@ void TestListenlauf::suchindex()
 void TestListenlauf::suchindexBleibtAktuell()
 {
     lauf().FilterEIN(-1);
+    QVERIFY(lauf().Schnellsuche("hausen", false));
+    lauf().suchindexAbwarten();
     QVERIFY(lauf().Schnellsuche("hausen", false));
     QVERIFY(lauf().letzteUeberIndex());
     QCOMPARE(f.namen(), QStringList{});
@@ -388,7 +410,7 @@ void TestListenlauf::suchindexBleibtAktuell()
     QCOMPARE(f.namen(), QStringList{});
     QVERIFY(lauf().Schnellsuche("neu ulm", false));
     QCOMPARE(f.namen(), QStringList{"Neu"});
-    // A pack renumbers the records behind the index: it is built again.
+    // After a pack the index gives the statement's rows still.
     f.gehe("Groß");
     QVERIFY(f.dm->Loeschen(*f.dm->Table1));
     f.ids.remove("Groß");
@@ -396,6 +418,8 @@ void TestListenlauf::suchindexBleibtAktuell()
     engine::Table(f.dm->datenbankOrdner() + f.dm->datenbankDatei()).pack();
     f.dm->TableOpen(false);
     QVERIFY(f.dm->AlleOpen());
+    QVERIFY(lauf().Schnellsuche("köln", false)); // built again if the records were renumbered
+    lauf().suchindexAbwarten();
     for (const QString &text : {QStringLiteral("köln"), QStringLiteral("neu ulm"), QStringLiteral("scholz")}) {
         QVERIFY(lauf().ausfuehren(SchnellsucheSql(k(), text, false), text));
         const QStringList direkt = f.namen();
