@@ -58,6 +58,11 @@ public:
     // An index of these fields: a query reading only them reads the (much smaller) index
     // instead of the table's records.
     void addFieldIndex(const QString &fieldList);
+    // An index on month and day of a date text "dd.mm.yyyy", in the form "mm.dd" as a query
+    // writes it (SUBSTRING(f FROM 4 FOR 3) || SUBSTRING(f FROM 1 FOR 2)), carrying the field
+    // and these fields: a query for a range of days of the year reads only those days. Kept in
+    // German order as the comparison is, and made again with the sort indexes.
+    void addMonthDayIndex(const QString &dateField, const QString &carriedFields);
 
     void pack();               // VACUUM
     void regenerateIndexes();  // REINDEX (sort indexes made anew for the current collator)
