@@ -335,6 +335,7 @@ void TDM::HaupttabelleIndizieren(const QString &pfad)
         haupt.addSortIndex(QStringLiteral("Name;VorName"));
         // the anniversary list reads only the days it shows
         haupt.addMonthDayIndex(QStringLiteral("Jahrestag"), QStringLiteral("Name;VorName;ID_0;Satztyp"));
+        haupt.dropFieldIndex(QStringLiteral("Jahrestag;Name;VorName;ID_0;Satztyp")); // what it read before
     } catch (const engine::EngineError &) {
     }
 }

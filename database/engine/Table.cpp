@@ -362,22 +362,18 @@ void Table::addValueIndex(const QString &field, const QString &value)
     transaction.commit();
 }
 
-void Table::addFieldIndex(const QString &fieldList)
+void Table::dropFieldIndex(const QString &fieldList)
 {
     auto connection = SqliteConnection::open(m_path);
     checkTableAccess(*connection);
-    const FieldDefs fields = namedFields(readFieldDefs(*connection), splitFieldList(fieldList));
     QStringList names;
-    QStringList columns;
-    for (const FieldDef &field : fields) {
+    for (const FieldDef &field : namedFields(readFieldDefs(*connection), splitFieldList(fieldList)))
         names.append(field.name);
-        columns.append(quoteIdentifier(field.name));
-    }
     const QString name = QStringLiteral("daten_felder_") + names.join(QLatin1Char('_'));
-    if (indexExists(*connection, name))
+    if (!indexExists(*connection, name))
         return;
     WriteTransaction transaction(*connection, true);
-    connection->exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(quoteIdentifier(name), dataTable(), columns.join(QLatin1String(", "))));
+    connection->exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoteIdentifier(name)));
     transaction.commit();
 }
 

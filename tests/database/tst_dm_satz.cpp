@@ -777,6 +777,17 @@ void TestDmSatz::jahrestageUeberDenMonatstagIndex()
     for (int i = 0; i < tage.size(); ++i)
         hauptsatz({{"Anrede", "Herr"}, {"Name", QStringLiteral("Name%1").arg(i % 3)},
                    {"VorName", QStringLiteral("Vor%1").arg(i)}, {"Jahrestag", tage.at(i)}});
+    const QByteArray datei = engine::Table(db->pfad()).filePath().toUtf8();
+    const auto ausfuehren = [&](const char *sql) {
+        sqlite3 *roh = nullptr;
+        sqlite3_open(datei.constData(), &roh);
+        const int rc = sqlite3_exec(roh, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(roh);
+        return rc;
+    };
+    // The index earlier versions read the list from goes at the next open.
+    const char *altesIndex = "daten_felder_Jahrestag_Name_VorName_ID_0_Satztyp";
+    QCOMPARE(ausfuehren(QByteArray("CREATE INDEX ") + altesIndex + " ON daten (Jahrestag, Name, VorName, ID_0, Satztyp)"), SQLITE_OK);
     dm->TabellenClose();
     dm->TableOpen(false);
     const QString abfrage = dm->GeburtstagsAbfrage(heute);
@@ -785,13 +796,10 @@ void TestDmSatz::jahrestageUeberDenMonatstagIndex()
     QVERIFY2(!plan.contains(QLatin1String("SCAN")), qPrintable(plan));
     const QStringList ueberIndex = geburtstagsZeilen(*dm->Table_Geburtstag);
     QVERIFY(!ueberIndex.isEmpty());
+    QCOMPARE(ausfuehren(QByteArray("DROP INDEX ") + altesIndex), SQLITE_ERROR); // gone already
 
     // The same statement reading every address.
-    sqlite3 *roh = nullptr;
-    QCOMPARE(sqlite3_open(engine::Table(db->pfad()).filePath().toUtf8().constData(), &roh), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(roh, "DROP INDEX daten_monatstag_Jahrestag_Name_VorName_ID_0_Satztyp", nullptr, nullptr, nullptr),
-             SQLITE_OK);
-    sqlite3_close(roh);
+    QCOMPARE(ausfuehren("DROP INDEX daten_monatstag_Jahrestag_Name_VorName_ID_0_Satztyp"), SQLITE_OK);
     QVERIFY(!abfragePlan(db->pfad(), db->ordner, abfrage).contains(QLatin1String("daten_monatstag")));
     QVERIFY(dm->GeburtstagslisteAufbauen());
     QCOMPARE(ueberIndex, geburtstagsZeilen(*dm->Table_Geburtstag));
