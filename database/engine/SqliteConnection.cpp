@@ -216,11 +216,11 @@ SqliteConnection::SqliteConnection(sqlite3 *db, const QString &path) : m_db(db),
 
 SqliteConnection::~SqliteConnection() { sqlite3_close_v2(m_db); }
 
-std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString &path, Mode mode)
+std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString &path, Mode mode, Threads threads)
 {
     if (mode != Mode::Create && !QFileInfo(path).isFile())
         throw EngineError(QStringLiteral("Die Tabelle \"%1\" wurde nicht gefunden.").arg(path));
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    int flags = threads == Threads::OneThread ? SQLITE_OPEN_NOMUTEX : SQLITE_OPEN_FULLMUTEX;
     if (mode == Mode::ReadOnly)
         flags |= SQLITE_OPEN_READONLY;
     else
@@ -243,7 +243,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const QString &path, Mo
             throw;
         connection.reset();
         open(path, Mode::ReadWrite)->queryValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        return open(path, Mode::ReadOnly);
+        return open(path, Mode::ReadOnly, threads);
     }
     return connection;
 }

@@ -46,9 +46,13 @@ class SqliteConnection
 {
 public:
     enum class Mode { ReadWrite, Create, ReadOnly };
+    // OneThread: the connection never leaves the thread that opened it, so SQLite need not lock
+    // it on every call (bulk readers that fetch millions of values).
+    enum class Threads { Shared, OneThread };
 
     // Opens a table file; the file must exist unless mode is Create.
-    static std::shared_ptr<SqliteConnection> open(const QString &path, Mode mode = Mode::ReadWrite);
+    static std::shared_ptr<SqliteConnection> open(const QString &path, Mode mode = Mode::ReadWrite,
+                                                  Threads threads = Threads::Shared);
     // A private temporary database (removed when closed), for query results and attaching.
     static std::shared_ptr<SqliteConnection> openTemporary();
 

@@ -36,7 +36,9 @@ bool storedDate(const char *raw, int size, int expected)
 
 TableScan::TableScan(const QString &path)
 {
-    m_connection = SqliteConnection::open(Table(path).filePath(), SqliteConnection::Mode::ReadOnly);
+    // The scan's own connection, used by this thread only: SQLite need not lock it per call.
+    m_connection = SqliteConnection::open(Table(path).filePath(), SqliteConnection::Mode::ReadOnly,
+                                          SqliteConnection::Threads::OneThread);
     checkTableAccess(*m_connection);
     m_fields = fieldDefsOf(*m_connection);
     QStringList columns;
