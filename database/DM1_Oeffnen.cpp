@@ -333,8 +333,9 @@ void TDM::HaupttabelleIndizieren(const QString &pfad)
         // carrying what the result list shows, the index alone gives the list
         haupt.addSortIndex(QStringLiteral("Suchfeld"), QStringLiteral("Satztyp;ID_0;Filtertyp"));
         haupt.addSortIndex(QStringLiteral("Name;VorName"));
-        // what the anniversary list reads of every address
-        haupt.addFieldIndex(QStringLiteral("Jahrestag;Name;VorName;ID_0;Satztyp"));
+        // the anniversary list reads only the days it shows
+        haupt.addMonthDayIndex(QStringLiteral("Jahrestag"), QStringLiteral("Name;VorName;ID_0;Satztyp"));
+        haupt.dropFieldIndex(QStringLiteral("Jahrestag;Name;VorName;ID_0;Satztyp")); // what it read before
     } catch (const engine::EngineError &) {
     }
 }

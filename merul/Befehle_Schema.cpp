@@ -79,8 +79,10 @@ void zeilenAusgeben(engine::QueryCursor &zeilen, QTextStream &aus)
     aus << zeilen.fieldNames().join(QLatin1Char('\t')) << '\n';
     aus.flush();
     QIODevice *ziel = aus.device();
+    // Written in pieces of 64 KiB: larger ones make a short result's run map and unmap a megabyte.
+    constexpr qsizetype kStueck = 64 * 1024;
     QByteArray puffer;
-    puffer.reserve(1 << 20);
+    puffer.reserve(kStueck);
     const int spalten = zeilen.columnCount();
     while (zeilen.next()) {
         for (int i = 0; i < spalten; ++i) {
@@ -89,7 +91,7 @@ void zeilenAusgeben(engine::QueryCursor &zeilen, QTextStream &aus)
             zeilen.appendText(i, puffer);
         }
         puffer.append('\n');
-        if (puffer.size() >= (1 << 20) - 4096) {
+        if (puffer.size() >= kStueck - 4096) {
             ziel->write(puffer);
             puffer.clear();
         }

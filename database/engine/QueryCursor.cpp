@@ -43,7 +43,9 @@ void QueryCursor::prepare(const TranslatedStatement &statement)
 {
     const StatementScope scope(*m_connection, statement, false);
     QString select = withoutTrailingSemicolon(statement.sql);
-    const ResultColumns columns = describeResult(*m_connection, select);
+    // Prepared once for its columns and its rows: a short statement's run is mostly preparing.
+    auto prepared = std::make_unique<SqliteStatement>(m_connection->handle(), select);
+    const ResultColumns columns = describeResult(*prepared);
     m_names = columns.names;
     for (int i = 0; i < columns.names.size(); ++i)
         m_fields.append(FieldDef::fromDeclaredType(columns.names.at(i), columns.types.at(i)));
@@ -55,8 +57,9 @@ void QueryCursor::prepare(const TranslatedStatement &statement)
         if (!parts.where.isEmpty())
             select += QStringLiteral(" WHERE ") + parts.where;
         select += QStringLiteral(" ORDER BY ") + unindexedOrder(parts.orderTerms).join(QLatin1String(", "));
+        prepared = std::make_unique<SqliteStatement>(m_connection->handle(), select);
     }
-    m_select = std::make_unique<SqliteStatement>(m_connection->handle(), select);
+    m_select = std::move(prepared);
 }
 
 bool QueryCursor::next() { return m_select->step(); }

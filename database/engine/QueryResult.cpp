@@ -303,8 +303,12 @@ int StatementScope::authorize(void *self, int action, const char *first, const c
 
 ResultColumns describeResult(SqliteConnection &connection, const QString &select)
 {
+    return describeResult(SqliteStatement(connection.handle(), select));
+}
+
+ResultColumns describeResult(const SqliteStatement &probe)
+{
     ResultColumns result;
-    SqliteStatement probe(connection.handle(), select);
     QSet<QString> used;
     for (int i = 0; i < probe.columnCount(); ++i) {
         QString name = probe.columnName(i);

@@ -17,6 +17,7 @@ namespace engine {
 
 class EngineError;
 class SqliteConnection;
+class SqliteStatement;
 
 // The schema a statement's table file is attached as; refuses anything but a plain name.
 QString schemaName(const SqlTableRef &table);
@@ -88,6 +89,7 @@ struct ResultColumns {
     QStringList types;
 };
 ResultColumns describeResult(SqliteConnection &connection, const QString &select);
+ResultColumns describeResult(const SqliteStatement &prepared);
 
 // Gives the expression columns of main.daten the type of their values, rebuilding the table.
 void typeExpressionColumns(SqliteConnection &connection, const QStringList &names, const QStringList &types);

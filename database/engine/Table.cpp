@@ -20,6 +20,7 @@ const QString kMetaPasswordSalt = QStringLiteral("password_salt");
 const QString kMetaPasswordHash = QStringLiteral("password_hash");
 const QString kMetaSortCollation = QStringLiteral("sort_collation");
 const QString kSortIndexPrefix = QStringLiteral("daten_sortierung_");
+const QString kMonthDayIndexPrefix = QStringLiteral("daten_monatstag_");
 
 QString dataTable() { return QLatin1String(kDataTable); }
 
@@ -104,8 +105,10 @@ void refreshSortIndexes(SqliteConnection &connection)
     if (connection.metaValue(kMetaSortCollation) == version)
         return;
     QStringList names;
-    SqliteStatement list(connection.handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE ?"));
+    SqliteStatement list(connection.handle(),
+                         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND (name LIKE ? OR name LIKE ?)"));
     list.bind(1, kSortIndexPrefix + QLatin1Char('%'));
+    list.bind(2, kMonthDayIndexPrefix + QLatin1Char('%')); // ordered by the collation too
     while (list.step())
         names.append(list.column(0).toString());
     list.reset();
@@ -359,18 +362,39 @@ void Table::addValueIndex(const QString &field, const QString &value)
     transaction.commit();
 }
 
-void Table::addFieldIndex(const QString &fieldList)
+void Table::dropFieldIndex(const QString &fieldList)
 {
     auto connection = SqliteConnection::open(m_path);
     checkTableAccess(*connection);
-    const FieldDefs fields = namedFields(readFieldDefs(*connection), splitFieldList(fieldList));
     QStringList names;
-    QStringList columns;
-    for (const FieldDef &field : fields) {
+    for (const FieldDef &field : namedFields(readFieldDefs(*connection), splitFieldList(fieldList)))
+        names.append(field.name);
+    const QString name = QStringLiteral("daten_felder_") + names.join(QLatin1Char('_'));
+    if (!indexExists(*connection, name))
+        return;
+    WriteTransaction transaction(*connection, true);
+    connection->exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoteIdentifier(name)));
+    transaction.commit();
+}
+
+void Table::addMonthDayIndex(const QString &dateField, const QString &carriedFields)
+{
+    auto connection = SqliteConnection::open(m_path);
+    checkTableAccess(*connection);
+    const FieldDefs all = readFieldDefs(*connection);
+    const FieldDef date = namedFields(all, {dateField}).constFirst();
+    QStringList names{date.name};
+    const QString column = quoteIdentifier(date.name);
+    // The very expression and collation the translator makes of the SUBSTRING form and its
+    // comparison with a text, or SQLite does not use the index.
+    QStringList columns{QStringLiteral("(ifnull(substr(%1, 4, 3), '') || ifnull(substr(%1, 1, 2), '')) COLLATE %2")
+                            .arg(column, QLatin1String(kGermanCollation)),
+                        column};
+    for (const FieldDef &field : namedFields(all, splitFieldList(carriedFields))) {
         names.append(field.name);
         columns.append(quoteIdentifier(field.name));
     }
-    const QString name = QStringLiteral("daten_felder_") + names.join(QLatin1Char('_'));
+    const QString name = kMonthDayIndexPrefix + names.join(QLatin1Char('_'));
     if (indexExists(*connection, name))
         return;
     WriteTransaction transaction(*connection, true);

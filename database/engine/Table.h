@@ -55,9 +55,14 @@ public:
     // An index on the few records whose field holds exactly this value, so that looking them
     // up does not read the whole table.
     void addValueIndex(const QString &field, const QString &value);
-    // An index of these fields: a query reading only them reads the (much smaller) index
-    // instead of the table's records.
-    void addFieldIndex(const QString &fieldList);
+    // Drops the index of these fields that earlier versions made (a query reading only them
+    // read the index instead of the table's records); nothing when there is none.
+    void dropFieldIndex(const QString &fieldList);
+    // An index on month and day of a date text "dd.mm.yyyy", in the form "mm.dd" as a query
+    // writes it (SUBSTRING(f FROM 4 FOR 3) || SUBSTRING(f FROM 1 FOR 2)), carrying the field
+    // and these fields: a query for a range of days of the year reads only those days. Kept in
+    // German order as the comparison is, and made again with the sort indexes.
+    void addMonthDayIndex(const QString &dateField, const QString &carriedFields);
 
     void pack();               // VACUUM
     void regenerateIndexes();  // REINDEX (sort indexes made anew for the current collator)

@@ -5,6 +5,9 @@
 #include "M_Operation.h"
 #include "Identifikation.h"
 #include "M_SatzRegeln.h"
+#include "Query.h"
+#include "SqlTranslator.h"
+#include "Table.h"
 #include "Session.h"
 #include "SettingsStore.h"
 #include "UserInteraction.h"
@@ -56,6 +59,8 @@ private slots:
     void protokollzeilen();
     void jahrestage_data();
     void jahrestage();
+    void jahrestageUeberDenMonatstagIndex_data();
+    void jahrestageUeberDenMonatstagIndex();
     void neueDatenbank();
 
 private:
@@ -709,6 +714,95 @@ void TestDmSatz::jahrestage()
              QStringLiteral("noch %1 Tage").arg(heute.daysTo(QDate::fromString(liste.asString("Jahrestag").left(6)
                                                                                     + QString::number(heute.year()),
                                                                                 "dd.MM.yyyy"))));
+}
+
+namespace {
+
+// Every field of every row of the anniversary list, in its order.
+QStringList geburtstagsZeilen(engine::DataSet &liste)
+{
+    QStringList zeilen;
+    for (liste.first(); !liste.eof(); liste.next()) {
+        QStringList felder;
+        for (const char *feld : {"ID_Sort", "ID_G", "Suchfeld", "Jahrestag", "ID_0", "Satztyp"})
+            felder.append(liste.asString(QLatin1String(feld)));
+        zeilen.append(felder.join(QLatin1Char('|')));
+    }
+    return zeilen;
+}
+
+QString abfragePlan(const QString &pfad, const QString &ordner, const QString &abfrage)
+{
+    QString sql = engine::translateSql(abfrage, engine::FolderSchemaLookup(ordner)).sql;
+    sql.replace(QLatin1String("t0.daten"), QLatin1String("daten"));
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(engine::Table(pfad).filePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    engine::prepareSqlConnection(db);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &stmt, nullptr);
+    QStringList plan;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        plan.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3))));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return plan.join(QLatin1String("; "));
+}
+
+} // namespace
+
+void TestDmSatz::jahrestageUeberDenMonatstagIndex_data()
+{
+    QTest::addColumn<QDate>("heute");
+    QTest::newRow("mid-year") << QDate(2024, 6, 15);
+    QTest::newRow("December into January") << QDate(2024, 12, 20);
+    QTest::newRow("last day of the year") << QDate(2023, 12, 31);
+    QTest::newRow("first day of the year") << QDate(2025, 1, 1);
+    QTest::newRow("leap day") << QDate(2024, 2, 29);
+    QTest::newRow("February of a common year") << QDate(2023, 2, 10);
+    QTest::newRow("end of January") << QDate(2024, 1, 31);
+    QTest::newRow("November into December") << QDate(2024, 11, 30);
+}
+
+// The index on month and day answers the anniversary statement with the rows and the order
+// the statement gives when it reads every address.
+void TestDmSatz::jahrestageUeberDenMonatstagIndex()
+{
+    QFETCH(QDate, heute);
+    platform::setNow(QDateTime(heute, QTime(9, 0)));
+    const QStringList tage = {"31.12.1950", "30.12.1961", "01.01.1960", "02.01.1999", "20.01.1990", "30.01.1991",
+                              "31.01.1992", "01.02.1993", "10.02.1994", "28.02.1981", "29.02.1980", "29.02.2000",
+                              "01.03.1982", "10.03.1983", "14.06.1970", "15.06.1971", "30.06.1972", "01.07.1973",
+                              "15.07.1974", "16.07.1975", "30.11.1976", "01.12.1977", "19.12.1978", "20.12.1979",
+                              "24.12.2000", "", "", "1.1.2000", "01.01."};
+    for (int i = 0; i < tage.size(); ++i)
+        hauptsatz({{"Anrede", "Herr"}, {"Name", QStringLiteral("Name%1").arg(i % 3)},
+                   {"VorName", QStringLiteral("Vor%1").arg(i)}, {"Jahrestag", tage.at(i)}});
+    const QByteArray datei = engine::Table(db->pfad()).filePath().toUtf8();
+    const auto ausfuehren = [&](const char *sql) {
+        sqlite3 *roh = nullptr;
+        sqlite3_open(datei.constData(), &roh);
+        const int rc = sqlite3_exec(roh, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(roh);
+        return rc;
+    };
+    // The index earlier versions read the list from goes at the next open.
+    const char *altesIndex = "daten_felder_Jahrestag_Name_VorName_ID_0_Satztyp";
+    QCOMPARE(ausfuehren(QByteArray("CREATE INDEX ") + altesIndex + " ON daten (Jahrestag, Name, VorName, ID_0, Satztyp)"), SQLITE_OK);
+    dm->TabellenClose();
+    dm->TableOpen(false);
+    const QString abfrage = dm->GeburtstagsAbfrage(heute);
+    const QString plan = abfragePlan(db->pfad(), db->ordner, abfrage);
+    QVERIFY2(plan.contains(QLatin1String("INDEX daten_monatstag_Jahrestag")), qPrintable(plan));
+    QVERIFY2(!plan.contains(QLatin1String("SCAN")), qPrintable(plan));
+    const QStringList ueberIndex = geburtstagsZeilen(*dm->Table_Geburtstag);
+    QVERIFY(!ueberIndex.isEmpty());
+    QCOMPARE(ausfuehren(QByteArray("DROP INDEX ") + altesIndex), SQLITE_ERROR); // gone already
+
+    // The same statement reading every address.
+    QCOMPARE(ausfuehren("DROP INDEX daten_monatstag_Jahrestag_Name_VorName_ID_0_Satztyp"), SQLITE_OK);
+    QVERIFY(!abfragePlan(db->pfad(), db->ordner, abfrage).contains(QLatin1String("daten_monatstag")));
+    QVERIFY(dm->GeburtstagslisteAufbauen());
+    QCOMPARE(ueberIndex, geburtstagsZeilen(*dm->Table_Geburtstag));
 }
 
 void TestDmSatz::favoritenUndListe()
