@@ -320,26 +320,6 @@ bool TDM::detailOeffnen(engine::DataSet &ds, const QString &kennung, const QStri
     return false;
 }
 
-// The orders asked for most (the result list by Suchfeld, names) read sort indexes, and the
-// control record is found through an index of its own. Made once, at the first open; a table
-// that cannot be written (backup-copy mode, a read-only share) is read without them.
-void TDM::HaupttabelleIndizieren(const QString &pfad)
-{
-    try {
-        engine::Table haupt(pfad);
-        if (!haupt.exists())
-            return;
-        haupt.addValueIndex(QStringLiteral("Satztyp"), QStringLiteral("#"));
-        // carrying what the result list shows, the index alone gives the list
-        haupt.addSortIndex(QStringLiteral("Suchfeld"), QStringLiteral("Satztyp;ID_0;Filtertyp"));
-        haupt.addSortIndex(QStringLiteral("Name;VorName"));
-        // the anniversary list reads only the days it shows
-        haupt.addMonthDayIndex(QStringLiteral("Jahrestag"), QStringLiteral("Name;VorName;ID_0;Satztyp"));
-        haupt.dropFieldIndex(QStringLiteral("Jahrestag;Name;VorName;ID_0;Satztyp")); // what it read before
-    } catch (const engine::EngineError &) {
-    }
-}
-
 bool TDM::TabellenOeffnen(const QString &pfad)
 {
     if (Table1->isActive())

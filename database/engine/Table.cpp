@@ -402,6 +402,25 @@ void Table::addMonthDayIndex(const QString &dateField, const QString &carriedFie
     transaction.commit();
 }
 
+bool Table::indexesCurrent(const QStringList &present, const QStringList &absent) const
+{
+    auto connection = SqliteConnection::open(m_path, SqliteConnection::Mode::ReadOnly);
+    QSet<QString> names;
+    SqliteStatement list(connection->handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    while (list.step())
+        names.insert(list.column(0).toString());
+    list.reset();
+    for (const QString &name : present) {
+        if (!names.contains(name))
+            return false;
+    }
+    for (const QString &name : absent) {
+        if (names.contains(name))
+            return false;
+    }
+    return connection->metaValue(kMetaSortCollation) == sortKeyVersion();
+}
+
 void Table::pack()
 {
     auto connection = SqliteConnection::open(m_path);

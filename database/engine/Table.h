@@ -63,6 +63,9 @@ public:
     // and these fields: a query for a range of days of the year reads only those days. Kept in
     // German order as the comparison is, and made again with the sort indexes.
     void addMonthDayIndex(const QString &dateField, const QString &carriedFields);
+    // One look at the schema: every index of the first list is there, none of the second, and
+    // the sort keys are of the current collator. So an open tells cheaply whether to build.
+    bool indexesCurrent(const QStringList &present, const QStringList &absent) const;
 
     void pack();               // VACUUM
     void regenerateIndexes();  // REINDEX (sort indexes made anew for the current collator)

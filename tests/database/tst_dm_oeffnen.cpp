@@ -34,6 +34,8 @@ private slots:
     void steuersatz_data();
     void steuersatz();
     void listenImHintergrund();
+    void indizesImHintergrund_data();
+    void indizesImHintergrund();
     void tabellenPasswortDialog();
 
 private:
@@ -266,6 +268,54 @@ void TestDmOeffnen::listenImHintergrund()
     QVERIFY(!dm->listenImAufbau());
     QCoreApplication::processEvents();
     QVERIFY(!dm->Table_Liste->isActive());
+}
+
+void TestDmOeffnen::indizesImHintergrund_data()
+{
+    QTest::addColumn<bool>("fehlen");
+    QTest::addColumn<bool>("hintergrund");
+    QTest::newRow("fehlen, Fenster") << true << true;
+    QTest::newRow("fehlen, ohne Fenster") << true << false;
+    QTest::newRow("vorhanden, Fenster") << false << true;
+}
+
+// Missing indexes are made at the open; with a window the event loop runs meanwhile, and an
+// open finding them all runs nothing extra.
+void TestDmOeffnen::indizesImHintergrund()
+{
+    QFETCH(bool, fehlen);
+    QFETCH(bool, hintergrund);
+    db->satzEinfuegen({{"ID_0", "1000000000000001"}, {"Name", "Zander"}, {"Satztyp", "H"}});
+    dm->TabellenClose();
+    auto indizes = [this] {
+        auto verbindung = engine::SqliteConnection::open(db->pfad(), engine::SqliteConnection::Mode::ReadOnly);
+        return verbindung->queryValue("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
+                                      "WHERE type = 'index' AND name LIKE 'daten\\_%' ESCAPE '\\' ORDER BY name)")
+            .toString();
+    };
+    const QString vorher = indizes();
+    QVERIFY(vorher.contains("daten_monatstag_Jahrestag"));
+    if (fehlen) {
+        auto verbindung = engine::SqliteConnection::open(db->pfad());
+        for (const QString &name : vorher.split(' ')) {
+            if (name.startsWith("daten_sortierung_") || name.startsWith("daten_monatstag_") || name.startsWith("daten_wert_"))
+                verbindung->exec("DROP INDEX " + name);
+        }
+        QVERIFY(!indizes().contains("daten_sortierung_"));
+    }
+
+    dm->setListenImHintergrund(hintergrund);
+    QSignalSpy fertig(dm.get(), &TDM::listenAufgebaut);
+    bool vorDemOeffnen = false; // the event loop ran before the main table was open
+    QTimer::singleShot(0, this, [&] { vorDemOeffnen = !dm->Table1->isActive(); });
+    ui.clear();
+    dm->TableOpen(false);
+    QVERIFY2(dm->AlleOpen(), qPrintable(ui.messageTexts().join('\n')));
+    QCOMPARE(vorDemOeffnen, fehlen && hintergrund);
+    QCOMPARE(indizes(), vorher);
+    QVERIFY(fertig.count() == 1 || fertig.wait(20000));
+    QCOMPARE(dm->Table1->asString("Name"), QStringLiteral("Zander"));
+    QCOMPARE(dm->Table_Liste->recordCount(), 1);
 }
 
 // The window's way: the question first, then the dialog on closed tables; the database

@@ -76,9 +76,11 @@ void MerulProStart::starten(const QStringList &argumente)
     DataModuleCreate();
     FormCreate();
 
+    // Queued: an open handed over may wait in an event loop (indexes being made), and the
+    // socket that brought the command line must not be read or deleted beneath it meanwhile.
     if (m_instanz)
         connect(m_instanz, &platform::SingleInstance::commandLineReceived, this,
-                &MerulProStart::kommandozeileEmpfangen);
+                &MerulProStart::kommandozeileEmpfangen, Qt::QueuedConnection);
     connect(m_fenster, &TFormMR::dateienAbgelegt, this, &MerulProStart::dateienAbgelegt);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MerulProStart::positionSpeichern);
 
