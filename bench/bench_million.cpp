@@ -527,6 +527,16 @@ void einfuegungen()
             sqlite3_exec(db, "CREATE UNIQUE INDEX schluessel ON adressen (ID_0)", nullptr, nullptr, nullptr);
             sqlite3_close(db);
         }
+        // For profiling: the file and both empty tables, kept where BENCH_EINFUEGEN_NACH says.
+        const QString behalten = qEnvironmentVariable("BENCH_EINFUEGEN_NACH");
+        if (lauf == 0 && !behalten.isEmpty()) {
+            QDir().mkpath(behalten);
+            for (const QString &kopie : {datei, ordner + QStringLiteral("adressen.db"), roh}) {
+                const QString ziel = QDir(behalten).filePath(QFileInfo(kopie).fileName());
+                QFile::remove(ziel);
+                QFile::copy(kopie, ziel);
+            }
+        }
         if (merulKennt(QStringLiteral("--datei"))) {
             suite << programmZeit(merul(), {QStringLiteral("sql"), ordner, QStringLiteral("--datei"), datei});
         } else {
