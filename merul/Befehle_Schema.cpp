@@ -100,30 +100,47 @@ void zeilenAusgeben(engine::QueryCursor &zeilen, QTextStream &aus)
 }
 
 // Statements of a file (or of standard input for "-"), one transaction for all; the first
-// error undoes everything and names its line.
+// error undoes everything and names its line. The file is read line by line as it runs.
 int stapelAusfuehren(const QString &ordner, const QString &datei, QTextStream &aus, QTextStream &fehler)
 {
     QFile eingabe;
     const bool standard = datei == QLatin1String("-");
     const bool offen = standard ? eingabe.open(stdin, QIODevice::ReadOnly) : (eingabe.setFileName(datei), eingabe.open(QIODevice::ReadOnly));
-    if (!offen) {
+    const auto unlesbar = [&] {
         fehler << "Die Datei \"" << datei << "\" kann nicht gelesen werden.\n";
         return 1;
-    }
-    const QList<engine::SqlBatch::Statement> anweisungen = engine::SqlBatch::split(QString::fromUtf8(eingabe.readAll()));
+    };
+    if (!offen)
+        return unlesbar();
     engine::SqlBatch stapel(ordner);
+    engine::SqlBatch::Splitter teiler;
+    qint64 anweisungen = 0;
     qint64 geaendert = 0;
-    for (const engine::SqlBatch::Statement &anweisung : anweisungen) {
+    const auto ausfuehren = [&](const engine::SqlBatch::Statement &anweisung) {
+        ++anweisungen;
         try {
             geaendert += stapel.exec(anweisung.text, [&](engine::QueryCursor &zeilen) { zeilenAusgeben(zeilen, aus); });
         } catch (const engine::EngineError &e) {
             fehler << "Fehler in Zeile " << anweisung.line << ": " << e.message() << '\n'
                    << "Keine Anweisung der Datei wurde ausgeführt.\n";
-            return 1;
+            return false;
         }
+        return true;
+    };
+    for (QByteArray zeile = eingabe.readLine(); !zeile.isEmpty(); zeile = eingabe.readLine()) {
+        const QString text = QString::fromUtf8(zeile);
+        QStringView ohneUmbruch(text);
+        if (ohneUmbruch.endsWith(u'\n'))
+            ohneUmbruch.chop(1);
+        if (const auto anweisung = teiler.addLine(ohneUmbruch); anweisung && !ausfuehren(*anweisung))
+            return 1;
     }
+    if (eingabe.error() != QFileDevice::NoError)
+        return unlesbar(); // nothing of a file read only in part is kept
+    if (const auto anweisung = teiler.finish(); anweisung && !ausfuehren(*anweisung))
+        return 1;
     stapel.commit();
-    aus << "Anweisungen: " << anweisungen.size() << ", betroffene Zeilen: " << geaendert << '\n';
+    aus << "Anweisungen: " << anweisungen << ", betroffene Zeilen: " << geaendert << '\n';
     return 0;
 }
 

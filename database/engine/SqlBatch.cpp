@@ -9,8 +9,14 @@
 #include "StorageConventions.h"
 #include "Table.h"
 
+#include <QDate>
 #include <QFileInfo>
+#include <QStringEncoder>
+#include <QTime>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -119,103 +125,265 @@ private:
     mutable QHash<QString, std::shared_ptr<Fields>> m_attached;
 };
 
-// INSERT INTO table (fields) VALUES (literal, ...)[, (...)]: its form (the statement with
-// every literal replaced by its kind) and its literals in order; empty when it is no such
-// statement.
-struct SqlBatch::InsertShape {
-    QString form;
-    QStringList fields;
-    QList<SqlToken> literals;
-    std::unique_ptr<SqliteStatement> insert; // of a form seen before
-    QList<std::pair<SqlFieldType, int>> targets; // per literal: the type and size of its field
-    TranslatedStatement translated;              // the first statement of the form, for errors
+namespace {
 
-    static InsertShape of(const QList<SqlToken> &tokens)
+// "yyyy-MM-dd HH:mm:ss" of a valid moment from the year 1000 on: the stored form of a time
+// stamp, which the translation would write unchanged.
+bool isStoredTimestamp(QStringView text)
+{
+    if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u' ' || text.at(13) != u':'
+        || text.at(16) != u':')
+        return false;
+    const auto number = [&](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int year = number(0, 4);
+    return year >= 1000 && QDate::isValid(year, number(5, 2), number(8, 2))
+        && QTime::isValid(number(11, 2), number(14, 2), number(17, 2));
+}
+
+// A number of digits only that surely fits 64 bits.
+std::optional<qint64> plainWholeNumber(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+void checkBound(sqlite3_stmt *statement, int rc)
+{
+    if (rc != SQLITE_OK)
+        throw EngineError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))), rc);
+}
+
+} // namespace
+
+// INSERT INTO table (fields) VALUES (literal, ...)[, (...)] read in place: its form (the
+// statement with every literal replaced by its kind), its fields and its literals, which are
+// bound from the statement's text as insertedValue() makes them.
+struct SqlBatch::InsertText {
+    QString form; // empty when the statement is no such insert
+    std::vector<QStringView> fields;
+    std::vector<SqlTokenView> literals;
+
+    bool read(QStringView sql)
     {
-        InsertShape shape;
-        int i = 0;
-        auto word = [&](const char *w) { return tokens.at(i).isWord(w) ? (++i, true) : false; };
-        auto op = [&](const char *o) { return tokens.at(i).isOperator(o) ? (++i, true) : false; };
-        QString form;
+        form.resize(0); // keeps the buffer for the next statement
+        fields.clear();
+        literals.clear();
+        bool insert = false;
+        try {
+            insert = readTokens(sql);
+        } catch (const EngineError &) {
+            // the translation gives the error
+        }
+        if (!insert)
+            form.resize(0);
+        return insert;
+    }
+
+    // Before the literals of a statement of this length are bound.
+    void startBinding(qsizetype sqlLength)
+    {
+        const size_t needed = size_t(utf8.requiredSpace(sqlLength));
+        if (buffer.size() < needed)
+            buffer.resize(needed);
+        used = 0;
+    }
+
+    // Binds the value an INSERT writes for a literal into a field of this type and size; false
+    // where the translation decides. The common kinds are bound from the text in place (it must
+    // stay unchanged until the statement has run), others as insertedValue() gives them.
+    bool bind(SqliteStatement &statement, int index, const SqlTokenView &literal, SqlFieldType type, int size)
+    {
+        sqlite3_stmt *handle = statement.handle();
+        switch (literal.kind) {
+        case SqlToken::Kind::Number: {
+            const auto number = plainWholeNumber(literal.text);
+            const bool taken = number
+                && (type == SqlFieldType::Integer ? *number <= std::numeric_limits<qint32>::max()
+                    : type == SqlFieldType::Boolean
+                        ? literal.text == QLatin1String("0") || literal.text == QLatin1String("1")
+                        : type == SqlFieldType::Memo || type == SqlFieldType::Float);
+            if (taken) {
+                checkBound(handle, sqlite3_bind_int64(handle, index, *number));
+                return true;
+            }
+            break;
+        }
+        case SqlToken::Kind::SingleQuoted:
+        case SqlToken::Kind::DoubleQuoted:
+            if (literal.text.isEmpty() && type != SqlFieldType::Unknown) {
+                checkBound(handle, sqlite3_bind_null(handle, index));
+                return true;
+            }
+            if (literal.doubledQuotes)
+                break;
+            if (type == SqlFieldType::Text && size > 0)
+                return bindText(handle, index, literal.text.first(qMin(qsizetype(size), literal.text.size())));
+            if (type == SqlFieldType::Memo || (type == SqlFieldType::Timestamp && isStoredTimestamp(literal.text)))
+                return bindText(handle, index, literal.text);
+            break;
+        default: // NULL
+            checkBound(handle, sqlite3_bind_null(handle, index));
+            return true;
+        }
+        const auto value = insertedValue(literal.toToken(), type, size);
+        if (!value)
+            return false;
+        statement.bind(index, *value);
+        return true;
+    }
+
+private:
+    bool readTokens(QStringView sql)
+    {
+        using Kind = SqlToken::Kind;
+        SqlLexer lexer(sql);
+        SqlTokenView t = lexer.next();
+        const auto word = [&](const char *w) { return t.isWord(w) ? (t = lexer.next(), true) : false; };
+        const auto op = [&](const char *o) { return t.isOperator(o) ? (t = lexer.next(), true) : false; };
         if (!word("INSERT") || !word("INTO"))
-            return {};
-        while (tokens.at(i).kind != SqlToken::Kind::End && !tokens.at(i).isOperator("("))
-            form += tokens.at(i++).text + QLatin1Char(' ');
+            return false;
+        for (; t.kind != Kind::End && !t.isOperator("("); t = lexer.next()) {
+            if (t.doubledQuotes)
+                form += t.toString();
+            else
+                form += t.text;
+            form += QLatin1Char(' ');
+        }
         if (!op("("))
-            return {};
+            return false;
         do {
-            if (tokens.at(i).kind != SqlToken::Kind::Identifier)
-                return {};
-            shape.fields.append(tokens.at(i++).text);
+            if (t.kind != Kind::Identifier)
+                return false;
+            fields.push_back(t.text);
+            t = lexer.next();
         } while (op(","));
         if (!op(")") || !word("VALUES"))
-            return {};
-        form += QLatin1Char('(') + shape.fields.join(QLatin1Char(',')) + QLatin1Char(')');
+            return false;
+        form += QLatin1Char('(');
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                form += QLatin1Char(',');
+            form += fields.at(i);
+        }
+        form += QLatin1Char(')');
         do {
             if (!op("("))
-                return {};
-            int values = 0;
+                return false;
+            size_t values = 0;
             do {
-                const SqlToken &t = tokens.at(i);
-                const bool literal = t.kind == SqlToken::Kind::SingleQuoted || t.kind == SqlToken::Kind::DoubleQuoted
-                    || t.kind == SqlToken::Kind::Number || t.isWord("NULL");
-                if (!literal || (t.kind == SqlToken::Kind::DoubleQuoted && tokens.at(i + 1).isOperator(".")))
-                    return {};
-                shape.literals.append(t);
-                form += QString::number(int(t.kind));
-                ++i;
+                const SqlTokenView value = t;
+                if (value.kind != Kind::SingleQuoted && value.kind != Kind::DoubleQuoted && value.kind != Kind::Number
+                    && !value.isWord("NULL"))
+                    return false;
+                t = lexer.next();
+                if (value.kind == Kind::DoubleQuoted && t.isOperator("."))
+                    return false;
+                literals.push_back(value);
+                form += QChar(u'0' + int(value.kind));
                 ++values;
             } while (op(","));
-            if (!op(")") || values != shape.fields.size())
-                return {};
+            if (!op(")") || values != fields.size())
+                return false;
             form += QLatin1Char(';');
         } while (op(","));
         op(";");
-        if (tokens.at(i).kind != SqlToken::Kind::End)
-            return {};
-        shape.form = form;
-        return shape;
+        return t.kind == Kind::End;
     }
+
+    bool bindText(sqlite3_stmt *handle, int index, QStringView text)
+    {
+        // Characters beyond 16 bits, or half of one where a text was cut: written by
+        // QString::toUtf8(), which marks a lone half as the translation's text does.
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })) {
+            const QByteArray bytes = text.toUtf8();
+            checkBound(handle, sqlite3_bind_text(handle, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT));
+            return true;
+        }
+        if (qsizetype(buffer.size()) - used < utf8.requiredSpace(text.size()))
+            return false; // cannot happen: the statement's whole text fits
+        char *start = buffer.data() + used;
+        char *end = utf8.appendToBuffer(start, text);
+        used += end - start;
+        checkBound(handle, sqlite3_bind_text(handle, index, start, int(end - start), SQLITE_STATIC));
+        return true;
+    }
+
+    // The bound texts in UTF-8 (the same bytes as QString::toUtf8() for texts without surrogates).
+    QStringEncoder utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    std::vector<char> buffer;
+    qsizetype used = 0;
 };
 
-QList<SqlBatch::Statement> SqlBatch::split(const QString &text)
+// A form already seen: its prepared statement with a parameter for each literal.
+struct SqlBatch::InsertShape {
+    std::unique_ptr<SqliteStatement> insert;
+    QList<std::pair<SqlFieldType, int>> targets; // per literal: the type and size of its field
+    TranslatedStatement translated;              // the first statement of the form, for errors
+};
+
+std::optional<SqlBatch::Statement> SqlBatch::Splitter::addLine(QStringView line)
 {
-    QList<Statement> statements;
-    QString current;
-    int startLine = 0;
-    QChar quote;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (current.trimmed().isEmpty()) {
-            current.clear();
-            startLine = i + 1;
-        }
-        for (const QChar c : std::as_const(line)) {
-            if (quote.isNull() && (c == u'\'' || c == u'"'))
-                quote = c;
-            else if (c == quote)
-                quote = QChar(); // a doubled quote closes and opens again
-        }
-        current += line + QLatin1Char('\n');
-        const QString trimmed = line.trimmed();
-        if (quote.isNull() && trimmed.endsWith(QLatin1Char(';'))) {
-            const QString statement = current.trimmed().chopped(1).trimmed();
-            if (!statement.isEmpty())
-                statements.append({statement, startLine});
-            current.clear();
-        }
+    ++m_line;
+    if (line.endsWith(u'\r'))
+        line.chop(1);
+    if (!m_hasText) {
+        m_current.resize(0); // blank lines before a statement are no part of it
+        m_startLine = m_line;
     }
-    if (!current.trimmed().isEmpty())
-        statements.append({current.trimmed(), startLine});
-    return statements;
+    for (const QChar c : line) {
+        if (m_quote.isNull() && (c == u'\'' || c == u'"'))
+            m_quote = c;
+        else if (c == m_quote)
+            m_quote = QChar(); // a doubled quote closes and opens again
+    }
+    const QStringView trimmed = line.trimmed();
+    const bool ends = m_quote.isNull() && trimmed.endsWith(u';');
+    if (ends && !m_hasText) {
+        // The usual statement of one line, taken from the line itself.
+        const QStringView statement = trimmed.chopped(1).trimmed();
+        if (statement.isEmpty())
+            return std::nullopt;
+        return Statement{statement.toString(), m_startLine};
+    }
+    m_current += line;
+    m_current += QLatin1Char('\n');
+    m_hasText = m_hasText || !trimmed.isEmpty();
+    if (!ends)
+        return std::nullopt;
+    m_hasText = false;
+    const QStringView statement = QStringView(m_current).trimmed().chopped(1).trimmed();
+    if (statement.isEmpty())
+        return std::nullopt;
+    return Statement{statement.toString(), m_startLine};
+}
+
+std::optional<SqlBatch::Statement> SqlBatch::Splitter::finish()
+{
+    if (!m_hasText)
+        return std::nullopt;
+    m_hasText = false;
+    return Statement{QStringView(m_current).trimmed().toString(), m_startLine};
 }
 
 SqlBatch::SqlBatch(const QString &folder)
     : m_folder(folder), m_connection(SqliteConnection::openTemporary()),
-      m_lookup(std::make_unique<Lookup>(*m_connection, folder))
+      m_lookup(std::make_unique<Lookup>(*m_connection, folder)), m_text(std::make_unique<InsertText>())
 {
 }
 
@@ -255,23 +423,20 @@ QString SqlBatch::attach(const QString &fileName, bool creates)
 
 bool SqlBatch::insertFast(const QString &sql, int &changes)
 {
-    if (m_inserts.isEmpty())
+    if (m_inserts.isEmpty() || !m_text->read(sql))
         return false;
-    InsertShape shape = InsertShape::of(tokenizeSql(sql));
-    const auto known = m_inserts.constFind(shape.form);
-    if (shape.form.isEmpty() || known == m_inserts.constEnd())
+    const auto known = m_inserts.constFind(m_text->form);
+    if (known == m_inserts.constEnd())
         return false;
     InsertShape &cached = **known;
-    QVariantList values;
-    values.reserve(shape.literals.size());
-    for (int i = 0; i < shape.literals.size(); ++i) {
-        const auto value = insertedValue(shape.literals.at(i), cached.targets.at(i).first, cached.targets.at(i).second);
-        if (!value)
-            return false; // the translation decides
-        values.append(*value);
+    m_text->startBinding(sql.size());
+    for (size_t i = 0; i < m_text->literals.size(); ++i) {
+        const auto &[type, size] = cached.targets.at(qsizetype(i));
+        if (!m_text->bind(*cached.insert, int(i) + 1, m_text->literals.at(i), type, size)) {
+            cached.insert->reset();
+            return false;
+        }
     }
-    for (int i = 0; i < values.size(); ++i)
-        cached.insert->bind(i + 1, values.at(i));
     try {
         cached.insert->step();
     } catch (const EngineError &error) {
@@ -287,34 +452,35 @@ bool SqlBatch::insertFast(const QString &sql, int &changes)
 // with a parameter for each literal, written for the same fields.
 void SqlBatch::rememberInsert(const QString &sql, const TranslatedStatement &translated)
 {
-    auto shape = std::make_shared<InsertShape>(InsertShape::of(tokenizeSql(sql)));
-    if (shape->form.isEmpty() || m_inserts.contains(shape->form))
+    if (!m_text->read(sql) || m_inserts.contains(m_text->form))
         return;
     const QString fileName = translated.tables.first().fileName;
-    shape->translated = translated;
     QStringList fields;
-    for (const QString &field : std::as_const(shape->fields)) {
-        if (m_lookup->fieldType(fileName, field) == SqlFieldType::Unknown)
+    QList<std::pair<SqlFieldType, int>> types;
+    for (const QStringView field : m_text->fields) {
+        const QString name = field.toString();
+        const SqlFieldType type = m_lookup->fieldType(fileName, name);
+        if (type == SqlFieldType::Unknown)
             return;
-        fields.append(sqliteIdentifier(field));
+        fields.append(sqliteIdentifier(name));
+        types.append({type, m_lookup->fieldSize(fileName, name)});
     }
+    auto shape = std::make_shared<InsertShape>();
+    shape->translated = translated;
     QStringList marks;
-    for (int i = 0; i < shape->fields.size(); ++i)
+    for (qsizetype i = 0; i < fields.size(); ++i)
         marks.append(QStringLiteral("?"));
     const QString row = QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')');
     QStringList rows;
-    for (int r = 0; r < shape->literals.size() / shape->fields.size(); ++r)
+    for (size_t r = 0; r < m_text->literals.size() / m_text->fields.size(); ++r)
         rows.append(row);
-    for (int i = 0; i < shape->literals.size(); ++i) {
-        const QString &field = shape->fields.at(i % shape->fields.size());
-        shape->targets.append({m_lookup->fieldType(fileName, field), m_lookup->fieldSize(fileName, field)});
-    }
+    for (size_t i = 0; i < m_text->literals.size(); ++i)
+        shape->targets.append(types.at(qsizetype(i % m_text->fields.size())));
     shape->insert = std::make_unique<SqliteStatement>(
         m_connection->handle(), QStringLiteral("INSERT INTO %1.%2 (%3) VALUES %4")
                                     .arg(m_lookup->schemaFor(fileName), QLatin1String(kDataTable),
                                          fields.join(QLatin1String(", ")), rows.join(QLatin1String(", "))));
-    shape->literals.clear();
-    m_inserts.insert(shape->form, shape);
+    m_inserts.insert(m_text->form, shape);
 }
 
 int SqlBatch::exec(const QString &sql, const std::function<void(QueryCursor &)> &reader)

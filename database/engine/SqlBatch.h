@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -25,9 +27,24 @@ public:
         QString text;
         int line = 0;
     };
-    // A file's statements: each ends with a ";" at the end of a line (outside quotes), the last
-    // one also at the end of the text. Blank statements are left out.
-    static QList<Statement> split(const QString &text);
+    // Cuts a file's statements out of its lines, one line after the other: each statement ends
+    // with a ";" at the end of a line (outside quotes), the last one also at the end of the
+    // text. Blank statements are left out.
+    class Splitter
+    {
+    public:
+        // The next line, without its line break; gives the statement it ends, if any.
+        std::optional<Statement> addLine(QStringView line);
+        // After the last line: the statement left open, if any.
+        std::optional<Statement> finish();
+
+    private:
+        QString m_current; // the lines of the open statement
+        bool m_hasText = false;
+        int m_line = 0;
+        int m_startLine = 0;
+        QChar m_quote;
+    };
 
     explicit SqlBatch(const QString &folder);
     ~SqlBatch();
@@ -45,6 +62,7 @@ public:
 private:
     class Lookup;
     struct InsertShape;
+    struct InsertText;
     QString attach(const QString &fileName, bool creates);
     // Rows of literals for a table: the second statement of a form already seen is not
     // translated again, its values are bound to that form's prepared statement.
@@ -57,6 +75,7 @@ private:
     QStringList m_dropped; // files deleted after the commit
     QStringList m_created; // files removed again when the batch is dropped
     QHash<QString, std::shared_ptr<InsertShape>> m_inserts; // by the statement's form
+    std::unique_ptr<InsertText> m_text;                     // the statement read, kept for its buffers
     bool m_open = false;
 };
 

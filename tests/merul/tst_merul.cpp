@@ -264,6 +264,11 @@ private slots:
                "SELECT ID_0, Name FROM s1 ORDER BY ID_0;\n"
             << 0 << "ID_0\tName\n1\tMaier\n2\tmit ; am Ende;\nzweite\nAnweisungen: 5, betroffene Zeilen: 3"
             << "SELECT count(*) AS N FROM s1";
+        QTest::newRow("Zeilenenden CR LF, die letzte Anweisung ohne Semikolon")
+            << "CREATE TABLE \"s4.db\" (ID_0 CHAR(16), Name CHAR(30));\r\n\r\n"
+               "INSERT INTO s4 (ID_0, Name)\r\nVALUES ('1', 'a;\r\nb');\r\n"
+               "INSERT INTO s4 (ID_0, Name) VALUES ('2', 'c')"
+            << 0 << "Anweisungen: 3, betroffene Zeilen: 2" << "SELECT count(*) AS N FROM s4 H WHERE H.Name IN ('a;\nb', 'c')";
         QTest::newRow("der erste Fehler nimmt alles zurück")
             << "INSERT INTO adressen (ID_0, Name) VALUES ('90', 'Neu');\n"
                "CREATE TABLE \"s2.db\" (ID_0 CHAR(16));\n"

@@ -64,6 +64,10 @@ void BatchTest::boundRowsEqualTranslatedRows_data()
     QTest::newRow("numbers that are not whole") << "1.25, 0.1, NULL, NULL, NULL, 0, 2147483647, 1e-3";
     QTest::newRow("double quotes") << "\"Text\", \"mit \"\"Zitat\"\"\", NULL, NULL, NULL, NULL, NULL, NULL";
     QTest::newRow("forms of the record commands") << "'', '', '17.05.2024', '01.02.2020 00:00', '08:05:00', 'ja', '-0', '3,5'";
+    QTest::newRow("beyond 16 bits, cut between the halves of a character")
+        << "'abcd😀x', '😀 ü', '1000-01-01 00:00:00', NULL, NULL, NULL, NULL, NULL";
+    QTest::newRow("many digits, a time stamp before the year 1000")
+        << "123456789012345678, 12345678901234567890, '0999-12-31 23:59:59', NULL, NULL, NULL, 2147483647, 999999999999999999";
     QTest::newRow("ISO forms and the spring gap") << "'ä', 'ß', '2024-03-31 02:30:00', '2024-03-31', '23:59:59', 'FALSE', '-4', '-2.5'";
 }
 
@@ -100,6 +104,7 @@ void BatchTest::refusedValuesAsTranslated_data()
     QTest::newRow("time out of range") << gut << "'a', 'b', '17.05.2024 10:15', '1.2.2020', '25:61', 'true', '12', '2,5'";
     QTest::newRow("no logical word") << gut << "'a', 'b', '17.05.2024 10:15', '1.2.2020', '8:05', 'ja?', '12', '2,5'";
     QTest::newRow("word for a number") << gut << "'a', 'b', '17.05.2024 10:15', '1.2.2020', '8:05', 'true', 'zwölf', '2,5'";
+    QTest::newRow("impossible day in the stored form") << gut << "'a', 'b', '2023-02-29 10:00:00', '1.2.2020', '8:05', 'true', '12', '2,5'";
     const QString zahlen = QStringLiteral("1, 2, NULL, NULL, NULL, 1, 7, 3");
     QTest::newRow("beyond 32 bits") << zahlen << "1, 2, NULL, NULL, NULL, 1, 2147483648, 3";
     QTest::newRow("fraction for a whole field") << zahlen << "1, 2, NULL, NULL, NULL, 1, 1.5, 3";
