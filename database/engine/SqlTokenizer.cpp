@@ -105,21 +105,25 @@ SqlTokenView SqlLexer::identifier()
 
 SqlTokenView SqlLexer::operatorToken()
 {
-    static const char *const twoChar[] = {"||", "<>", "!=", "<=", ">=", "=="};
     const int start = int(m_pos) + 1;
-    const QStringView two = m_sql.mid(m_pos, 2);
-    for (const char *op : twoChar) {
-        if (two == QLatin1String(op)) {
-            m_pos += 2;
-            return SqlTokenView{SqlToken::Kind::Operator, two, start};
-        }
-    }
     const QChar c = m_sql.at(m_pos);
-    if (QLatin1String("=<>+-*/%(),.;").contains(c)) {
-        ++m_pos;
-        return SqlTokenView{SqlToken::Kind::Operator, m_sql.mid(start - 1, 1), start};
+    const QChar d = at(m_pos + 1);
+    qsizetype length = 0;
+    switch (c.unicode()) {
+    case u'|': length = d == u'|' ? 2 : 0; break;
+    case u'!': length = d == u'=' ? 2 : 0; break;
+    case u'<': length = d == u'>' || d == u'=' ? 2 : 1; break;
+    case u'>':
+    case u'=': length = d == u'=' ? 2 : 1; break;
+    case u'+': case u'-': case u'*': case u'/': case u'%': case u'(': case u')': case u',': case u'.': case u';':
+        length = 1;
+        break;
+    default: break;
     }
-    throw EngineError(QStringLiteral("Unerwartetes Zeichen \"%1\" an Position %2.").arg(c).arg(start));
+    if (length == 0)
+        throw EngineError(QStringLiteral("Unerwartetes Zeichen \"%1\" an Position %2.").arg(c).arg(start));
+    m_pos += length;
+    return SqlTokenView{SqlToken::Kind::Operator, m_sql.mid(start - 1, length), start};
 }
 
 QList<SqlToken> tokenizeSql(const QString &sql)

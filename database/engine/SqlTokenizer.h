@@ -31,7 +31,17 @@ struct SqlTokenView {
     {
         return kind == SqlToken::Kind::Identifier && text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
     }
-    bool isOperator(const char *op) const { return kind == SqlToken::Kind::Operator && text == QLatin1String(op); }
+    bool isOperator(const char *op) const
+    {
+        if (kind != SqlToken::Kind::Operator)
+            return false;
+        qsizetype i = 0;
+        for (; op[i] != 0; ++i) {
+            if (i == text.size() || text.at(i) != QLatin1Char(op[i]))
+                return false;
+        }
+        return i == text.size();
+    }
     // The text as SqlToken holds it.
     QString toString() const;
     SqlToken toToken() const { return SqlToken{kind, toString(), position}; }
