@@ -4,6 +4,7 @@
 #include "Adressgenerator.h"
 #include "DM1.h"
 #include "DataSet.h"
+#include "SqlTranslator.h"
 #include "TFormMR.h"
 #include "Table.h"
 #include "UserInteraction.h"
@@ -44,6 +45,7 @@ bool adressenEinfuegen(const QString &ordner, const QString &datei)
     sqlite3 *db = nullptr;
     if (sqlite3_open(table.filePath().toUtf8().constData(), &db) != SQLITE_OK)
         return false;
+    engine::prepareSqlConnection(db); // the sort indexes call the engine's functions
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt *insert = nullptr;
     const char *sql = "INSERT INTO daten (ID_0, KundenNr, Anrede, VorName, Name, Strasse, PLZ, Ort, Staat, Suchfeld,"

@@ -453,20 +453,25 @@ void vollesLesen(const QString &ordner)
 
 void kurzeAnweisung(const QString &ordner)
 {
-    QList<double> suite, direkt;
     const QString id = hauptId(4711);
+    const QString leerstart = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_leerstart");
+    // Beside merul, two floors: a program with the same libraries that does nothing, and one
+    // that does only the SQLite work, the table attached as merul attaches it (the best merul
+    // could reach while it loads Qt Core). All four run in turn, so that a drift of the machine
+    // moves every figure alike.
+    const QString uebersetzt = QStringLiteral("SELECT \"H\".\"Name\", \"H\".\"Ort\" FROM t0.daten AS \"H\" WHERE \"H\".\"ID_0\" = '%1'").arg(id);
+    QList<double> suite, direkt, leer, bestenfalls;
     for (int i = 0; i < 21; ++i) {
         suite << programmZeit(merul(), {QStringLiteral("sql"), ordner,
                                         QStringLiteral("SELECT H.Name, H.Ort FROM adressen H WHERE H.ID_0 = '%1'").arg(id)});
         direkt << programmZeit(QStringLiteral("sqlite3"), {ordner + QStringLiteral("adressen.db"),
                                                            QStringLiteral("SELECT Name, Ort FROM daten WHERE ID_0 = '%1'").arg(id)});
+        leer << programmZeit(leerstart, {});
+        bestenfalls << programmZeit(leerstart, {ordner + QStringLiteral("adressen.db"), uebersetzt});
     }
     festhalten({QStringLiteral("Eine kurze Anweisung (Programmstart, Median)"), median(suite), median(direkt), 2.0, QStringLiteral("ms")});
-    // The floor: a program with the same libraries that does nothing.
-    QList<double> leer;
-    for (int i = 0; i < 21; ++i)
-        leer << programmZeit(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_leerstart"), {});
     festhalten({QStringLiteral("  Programm mit Qt Core ohne Arbeit (Untergrenze)"), median(leer), median(direkt), -1, QStringLiteral("ms")});
+    festhalten({QStringLiteral("  Programm mit Qt Core, nur dieselbe SQLite-Arbeit"), median(bestenfalls), median(direkt), -1, QStringLiteral("ms")});
 }
 
 // The insert statements, as a user would write them for the suite; the same text runs in sqlite3.

@@ -94,12 +94,10 @@ void attachTables(SqliteConnection &connection, const QString &folder, const Tra
 
 struct ConnectionSchemaLookup::Fields {
     QStringList names;
-    QHash<QString, FieldDef> byName; // as declared, and in lower case
+    QHash<QString, FieldDef> byName; // in lower case
     const FieldDef *find(const QString &name) const
     {
-        auto found = byName.constFind(name);
-        if (found == byName.constEnd())
-            found = byName.constFind(name.toLower());
+        auto found = byName.constFind(name.toLower());
         return found == byName.constEnd() ? nullptr : &*found;
     }
 };
@@ -133,7 +131,6 @@ const ConnectionSchemaLookup::Fields *ConnectionSchemaLookup::fieldsOf(const QSt
         // One more than a statement may use: answered from the file, the translator refuses it.
         for (const FieldDef &field : Table(m_folder, tableFile).fieldDefs()) {
             fields->names.append(field.name);
-            fields->byName.insert(field.name, field);
             fields->byName.insert(field.name.toLower(), field);
         }
         return m_fields.insert(key, fields)->get();
@@ -146,10 +143,8 @@ const ConnectionSchemaLookup::Fields *ConnectionSchemaLookup::fieldsOf(const QSt
         while (info.step()) {
             const QString name = info.column(1).toString();
             const auto field = FieldDef::fromDeclaredType(name, info.column(2).toString());
-            const FieldDef def = field ? *field : FieldDef(name, FieldType::Memo, 1);
             fields->names.append(name);
-            fields->byName.insert(name, def);
-            fields->byName.insert(name.toLower(), def);
+            fields->byName.insert(name.toLower(), field ? *field : FieldDef(name, FieldType::Memo, 1));
         }
     }
     return m_fields.insert(key, fields)->get();
