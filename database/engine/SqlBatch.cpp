@@ -9,10 +9,8 @@
 #include "StorageConventions.h"
 #include "Table.h"
 
-#include <QDate>
 #include <QFileInfo>
 #include <QStringEncoder>
-#include <QTime>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -127,28 +125,6 @@ private:
 
 namespace {
 
-// "yyyy-MM-dd HH:mm:ss" of a valid moment from the year 1000 on: the stored form of a time
-// stamp, which the translation would write unchanged.
-bool isStoredTimestamp(QStringView text)
-{
-    if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u' ' || text.at(13) != u':'
-        || text.at(16) != u':')
-        return false;
-    const auto number = [&](int from, int length) {
-        int value = 0;
-        for (int i = from; i < from + length; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
-    };
-    const int year = number(0, 4);
-    return year >= 1000 && QDate::isValid(year, number(5, 2), number(8, 2))
-        && QTime::isValid(number(11, 2), number(14, 2), number(17, 2));
-}
-
 // A number of digits only that surely fits 64 bits.
 std::optional<qint64> plainWholeNumber(QStringView text)
 {
@@ -205,8 +181,9 @@ struct SqlBatch::InsertText {
     }
 
     // Binds the value an INSERT writes for a literal into a field of this type and size; false
-    // where the translation decides. The common kinds are bound from the text in place (it must
-    // stay unchanged until the statement has run), others as insertedValue() gives them.
+    // where the translation decides. The common kinds are bound without copies (texts from this
+    // reader's buffer, which stays unchanged until the statement has run and is reset), others
+    // as insertedValue() gives them.
     bool bind(SqliteStatement &statement, int index, const SqlTokenView &literal, SqlFieldType type, int size)
     {
         sqlite3_stmt *handle = statement.handle();

@@ -26,7 +26,7 @@ QString doubled(const QString &text, QChar quote)
 }
 
 // "yyyy-MM-dd HH:mm:ss" exactly, the form of stored time stamps, read without a pattern.
-bool isoTimestamp(const QString &text, int &year, int &month, int &day, int &hour, int &minute, int &second)
+bool isoTimestamp(QStringView text, int &year, int &month, int &day, int &hour, int &minute, int &second)
 {
     if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u' ' || text.at(13) != u':'
         || text.at(16) != u':')
@@ -154,6 +154,14 @@ std::optional<QString> storedLiteral(SqlFieldType type, const QString &text)
     if (!value)
         return std::nullopt;
     return value->metaType().id() == QMetaType::QString ? sqliteStringLiteral(value->toString()) : value->toString();
+}
+
+bool isStoredTimestamp(QStringView text)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    // From the year 1000 on the stored form has four digits of its own.
+    return isoTimestamp(text, year, month, day, hour, minute, second) && year >= 1000 && QDate::isValid(year, month, day)
+        && QTime::isValid(hour, minute, second);
 }
 
 std::optional<QVariant> insertedValue(const SqlToken &literal, SqlFieldType type, int size)

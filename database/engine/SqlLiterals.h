@@ -27,4 +27,8 @@ std::optional<QVariant> storedValue(SqlFieldType type, const QString &text);
 // refuse, a text read by the record commands' rules).
 std::optional<QVariant> insertedValue(const SqlToken &literal, SqlFieldType type, int size);
 
+// A valid "yyyy-MM-dd HH:mm:ss" from the year 1000 on: a time stamp in the form it is stored
+// in, which storedValue() gives back unchanged.
+bool isStoredTimestamp(QStringView text);
+
 } // namespace engine
