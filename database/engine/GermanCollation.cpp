@@ -11,15 +11,6 @@ namespace engine {
 
 namespace {
 
-bool isAscii(const unsigned char *text, int size)
-{
-    for (int i = 0; i < size; ++i) {
-        if (text[i] >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 int sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
 
 int fromIcu(UCollationResult result) { return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0); }
@@ -200,13 +191,22 @@ int GermanCollation::compare(const QString &left, const QString &right) const
     return compare(a.constData(), int(a.size()), b.constData(), int(b.size()));
 }
 
+bool GermanCollation::isAscii(const char *text, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (uchar(text[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 void GermanCollation::appendSortKey(const char *text, int size, QByteArray &key) const
 {
     QVarLengthArray<char16_t, 256> ascii;
     QString converted;
     const char16_t *units = nullptr;
     qsizetype count = 0;
-    if (isAscii(reinterpret_cast<const unsigned char *>(text), size)) {
+    if (isAscii(text, size)) {
         ascii.resize(size);
         for (int i = 0; i < size; ++i)
             ascii[i] = char16_t(uchar(text[i]));

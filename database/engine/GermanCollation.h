@@ -26,6 +26,10 @@ class GermanCollation
 public:
     static const GermanCollation &instance();
 
+    // Whether a UTF-8 text holds ASCII only: such texts take the quick paths here and in the
+    // SQL functions that change case.
+    static bool isAscii(const char *text, int size);
+
     int compare(const char *left, int leftSize, const char *right, int rightSize) const;
     int compare(const QString &left, const QString &right) const;
 

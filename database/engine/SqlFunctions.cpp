@@ -18,15 +18,6 @@ namespace engine {
 
 namespace {
 
-bool isAscii(const unsigned char *text, int size)
-{
-    for (int i = 0; i < size; ++i) {
-        if (text[i] >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // lower()/upper() that know umlauts and ß; plain ASCII text takes a fast path, as quick
 // searches call lower() on every record.
 template<bool toUpper>
@@ -39,7 +30,7 @@ void changeCase(sqlite3_context *context, int, sqlite3_value **argv)
     }
     const int size = sqlite3_value_bytes(argv[0]);
     QByteArray result;
-    if (isAscii(text, size)) {
+    if (GermanCollation::isAscii(reinterpret_cast<const char *>(text), size)) {
         result = QByteArray(reinterpret_cast<const char *>(text), size);
         for (char &c : result) {
             if (toUpper && c >= 'a' && c <= 'z')

@@ -1,4 +1,5 @@
 #include "fixtures_dm.h"
+#include "../support/Abfrageplan.h"
 
 #include "Clock.h"
 #include "DatenbankPfade.h"
@@ -735,17 +736,7 @@ QString abfragePlan(const QString &pfad, const QString &ordner, const QString &a
 {
     QString sql = engine::translateSql(abfrage, engine::FolderSchemaLookup(ordner)).sql;
     sql.replace(QLatin1String("t0.daten"), QLatin1String("daten"));
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(engine::Table(pfad).filePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    engine::prepareSqlConnection(db);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &stmt, nullptr);
-    QStringList plan;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        plan.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3))));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return plan.join(QLatin1String("; "));
+    return Abfrageplan(engine::Table(pfad).filePath(), sql);
 }
 
 } // namespace

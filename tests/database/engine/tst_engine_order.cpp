@@ -3,6 +3,7 @@
 // (umlauts, ß, case, blanks; ties by record), computed here independently of the engine.
 
 #include "EngineFixture.h"
+#include "../../support/Abfrageplan.h"
 
 #include "Query.h"
 #include "SqlTranslator.h"
@@ -132,18 +133,7 @@ QStringList OrderTest::expected(const QString &where, const QList<QPair<QString,
 
 QString OrderTest::queryPlan(const QString &sql) const
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(Table(m_dir.path(), QStringLiteral("namen.db")).filePath().toUtf8().constData(), &db,
-                    SQLITE_OPEN_READONLY, nullptr);
-    prepareSqlConnection(db);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &stmt, nullptr);
-    QStringList plan;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        plan.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3))));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return plan.join(QLatin1String("; "));
+    return Abfrageplan(Table(m_dir.path(), QStringLiteral("namen.db")).filePath(), sql);
 }
 
 void OrderTest::queryOrderIsTheCollationsOrder_data()
